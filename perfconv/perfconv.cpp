@@ -1,0 +1,77 @@
+// perfconv's entry: banner, options, the streams, translation and the merge.
+
+#include <array>
+
+#include "getopts.h"
+#include "perfconv.h"
+#include "wp42/notes.h"
+#include "wp42/trans4.h"
+
+namespace perfconv {
+
+namespace {
+
+qz::WriterSettings writerSettings(const RunEnv& env)
+{
+    qz::WriterSettings ws;
+    ws.kind = qz::WriterKind::perfconv;
+    ws.temps = env.temps;
+    return ws;
+}
+
+std::array<optEntry, 3> optTab(Perfconv& s)
+{
+    return {{
+        {'m', INTOPT, 0, &s.MarginOffset, "Margin offset"},
+        {'t', BOOLOPT, 0, &s.Truncate, "Truncate long lines"},
+        {'s', BOOLOPT, 0, &s.SummaryComment, "include document Summary and comments"},
+    }};
+}
+
+}  // namespace
+
+Perfconv::Perfconv(const RunEnv& env) : err(env.err), temps(env.temps), w(*this, writerSettings(env)) {}
+
+void Perfconv::translateItem(int16_t ch) { translate4(*this, ch); }
+
+void Perfconv::insertSeparator() { perfconv::insertSeparator(*this); }
+
+void banner(Perfconv& s)
+{
+    s.err << "PERFCONV - WordPerfect to Quazel converter  Version 1.1\n"
+          << "Free software: no warranty; check every converted document.\n";
+}
+
+void usage(Perfconv& s)
+{
+    s.err << "\nusage:\tperfconv [-mt] <in-file> <out-file>\n\n";
+    auto tab = optTab(s);
+    optUsage({tab.data(), static_cast<int>(tab.size())}, s.err);
+    throw qz::Fatal{1};
+}
+
+int run(std::vector<std::string> args, const RunEnv& env)
+{
+    Perfconv s(env);
+    try {
+        banner(s);
+        if (args.empty())
+            args.emplace_back("perfconv");
+        auto tab = optTab(s);
+        if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, s.err) < 3)
+            usage(s);
+        s.w.settings.MarginOffset = s.MarginOffset;
+        s.w.settings.Truncate = s.Truncate;
+        s.w.initVars();
+        getFiles(s, args);
+        translate(s);
+        s.w.mergeFiles(s.outFile);
+        if (!s.outFile.close())
+            s.croak("can't write", s.outName);
+        return 0;
+    } catch (const qz::Fatal& fatal) {
+        return fatal.status;
+    }
+}
+
+}  // namespace perfconv

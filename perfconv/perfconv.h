@@ -1,0 +1,77 @@
+#pragma once
+// The state of one perfconv run: options, the input reader, the diagnostics,
+// the writer and the translators' own state. The program's operations are
+// functions on this record; nothing is global.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stream.h"
+#include "wp42/state4.h"
+#include "wp50/state5.h"
+#include "writer.h"
+
+namespace perfconv {
+
+// Where a run writes its messages and keeps its temporary streams.
+struct RunEnv {
+    std::ostream& err;
+    qz::TempPlace temps = qz::TempPlace::workingDirectory;
+};
+
+class Perfconv final : public qz::WriterHost {
+public:
+    explicit Perfconv(const RunEnv& env);
+
+    // The input reader.
+    int16_t nextchar() override;
+    bool atEnd() const override;
+    void pushBackChar(int16_t ch);
+
+    // Diagnostics.
+    void bitch(std::string_view st);
+    void bitchX(std::string_view st, int16_t hex);
+    void errorMsg(std::string_view st, int rowNum, int pageNum) override;
+    [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
+
+    void translateItem(int16_t ch) override;
+    void insertSeparator() override;
+
+    std::ostream& err;
+    qz::TempPlace temps;
+
+    // Option variables.
+    int16_t MarginOffset = 10;
+    int16_t Truncate = 0;
+    int16_t SummaryComment = 0;
+
+    qz::ByteReader inFile;
+    int8_t chBuffer = -1;  // the push-back slot; 0xFF means empty
+    qz::TextStream outFile;
+    std::string outName;
+
+    qz::Writer w;
+    Trans4State t4;
+    Trans5State t5;
+};
+
+// Runs perfconv on the arguments (args[0] the program name) and returns the
+// exit status: 0 a finished conversion, 1 a usage or option error, 2 a fatal
+// error.
+int run(std::vector<std::string> args, const RunEnv& env);
+
+void banner(Perfconv& s);
+[[noreturn]] void usage(Perfconv& s);
+void getFiles(Perfconv& s, const std::vector<std::string>& argv);
+
+// Version detection and dispatch.
+void translate(Perfconv& s);
+uint32_t power(int expnum);
+uint32_t GetPrefixLeng(Perfconv& s);
+void FindStartDoc(Perfconv& s, uint32_t LenPrefix);
+void DoPrefix(Perfconv& s);
+
+}  // namespace perfconv

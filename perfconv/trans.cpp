@@ -1,0 +1,62 @@
+// Version detection and dispatch: a WordPerfect 5.0 file begins with 0xFF and
+// a prefix that is skipped; any other file is WordPerfect 4.2.
+
+#include "perfconv.h"
+#include "wp42/trans4.h"
+#include "wp50/trans5.h"
+
+namespace perfconv {
+
+namespace {
+constexpr uint8_t wp5Mark = 0xFF;
+// The bytes of the prefix read before its rest is skipped: the mark, the
+// letters WPC and the four bytes of the document offset.
+constexpr uint32_t prefixHeadSize = 8;
+}  // namespace
+
+void translate(Perfconv& s)
+{
+    int16_t ch = s.nextchar();
+    if (static_cast<uint8_t>(ch) == wp5Mark) {
+        DoPrefix(s);
+        while ((ch = s.nextchar()) != 0)
+            translate5(s, ch);
+    } else {
+        while (ch != 0) {
+            translate4(s, ch);
+            ch = s.nextchar();
+        }
+    }
+    if (s.w.curGroup->NewLine == 0)
+        s.w.flush();
+}
+
+uint32_t power(int expnum)
+{
+    uint32_t weight = 1;
+    for (int i = 0; i < expnum; ++i)
+        weight *= 256;
+    return weight;
+}
+
+uint32_t GetPrefixLeng(Perfconv& s)
+{
+    for (int i = 0; i < 3; ++i)
+        s.nextchar();
+    uint32_t offset = 0;
+    for (int i = 0; i < 4; ++i)
+        offset += static_cast<uint8_t>(s.nextchar()) * power(i);
+    return offset;
+}
+
+void FindStartDoc(Perfconv& s, uint32_t LenPrefix)
+{
+    while (LenPrefix > prefixHeadSize && !s.atEnd()) {
+        s.nextchar();
+        --LenPrefix;
+    }
+}
+
+void DoPrefix(Perfconv& s) { FindStartDoc(s, GetPrefixLeng(s)); }
+
+}  // namespace perfconv

@@ -1,0 +1,149 @@
+#include "fixtures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "perfconv.h"
+#include <sys/wait.h>
+
+namespace qztest {
+
+namespace fs = std::filesystem;
+
+std::string crlfLines(std::initializer_list<std::string_view> lines)
+{
+    std::string out;
+    for (std::string_view l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+const std::string perfHeader = crlfLines({"\\1qz", "\\U1STANDARD", "\\U4BOLD", "\\U6SYMBOL", "\\U8LINEDRAW", "\\U!UNDERLIN"});
+
+std::string readFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, std::string_view bytes)
+{
+    std::ofstream out(p, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+ScratchDir::ScratchDir() : previous_(fs::current_path())
+{
+    std::random_device rd;
+    for (;;) {
+        dir_ = fs::temp_directory_path() / ("qztest-" + std::to_string(rd()));
+        if (fs::create_directory(dir_))
+            break;
+    }
+    fs::current_path(dir_);
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(dir_, ec);
+}
+
+std::vector<std::string> ScratchDir::files() const
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+FakeHost::FakeHost(std::string_view in) : input(in) {}
+
+int16_t FakeHost::nextchar()
+{
+    if (next >= input.size()) {
+        ended = true;
+        return 0;
+    }
+    return static_cast<int8_t>(input[next++]);
+}
+
+bool FakeHost::atEnd() const { return ended; }
+
+void FakeHost::errorMsg(std::string_view st, int rowNum, int pageNum)
+{
+    messages += std::string(st) + " row " + std::to_string(rowNum) + " page " + std::to_string(pageNum) + "\n";
+}
+
+void FakeHost::croak(std::string_view st1, std::string_view st2)
+{
+    messages += "error: " + std::string(st1) + " " + std::string(st2) + "\n";
+    throw qz::Fatal{2};
+}
+
+void FakeHost::translateItem(int16_t ch) { translated += static_cast<char>(ch); }
+
+namespace {
+qz::WriterSettings rigSettings(qz::WriterKind kind, int margin, int truncate)
+{
+    qz::WriterSettings s;
+    s.kind = kind;
+    s.temps = qz::TempPlace::anonymous;
+    s.MarginOffset = margin;
+    s.Truncate = truncate;
+    return s;
+}
+}  // namespace
+
+WriterRig::WriterRig(qz::WriterKind kind, std::string_view input, int margin, int truncate)
+    : host(input), w(host, rigSettings(kind, margin, truncate))
+{
+    w.tempfile(w.mainG, "main");
+    w.tempfile(w.noteG, "note");
+    w.tempfile(w.headG, "head");
+    w.tempfile(w.footG, "foot");
+}
+
+std::string WriterRig::written(qz::group& g)
+{
+    g.file.rewind();
+    std::string out;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = g.file.read(buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    return out;
+}
+
+Conversion perfconvBytes(std::string_view document, std::vector<std::string> options)
+{
+    ScratchDir dir;
+    writeFile("in.wp", document);
+    std::ostringstream err;
+    std::vector<std::string> args{"perfconv"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("in.wp");
+    args.push_back("out.qz");
+    Conversion c;
+    c.status = perfconv::run(args, {err, qz::TempPlace::anonymous});
+    c.output = readFile("out.qz");
+    c.err = err.str();
+    return c;
+}
+
+int shell(const std::string& command)
+{
+    int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+}  // namespace qztest

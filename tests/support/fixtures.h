@@ -1,0 +1,86 @@
+#pragma once
+// Shared test helpers: a fake host for the writer, scratch directories,
+// whole-file helpers and in-process conversions.
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host.h"
+#include "stream.h"
+#include "writer.h"
+
+namespace qztest {
+
+// Joins lines, each followed by CR LF, as they stand in a Quazel document.
+std::string crlfLines(std::initializer_list<std::string_view> lines);
+
+// The six lines that open every perfconv document.
+extern const std::string perfHeader;
+
+std::string readFile(const std::filesystem::path& p);
+void writeFile(const std::filesystem::path& p, std::string_view bytes);
+
+// A fresh directory that is the working directory while the object lives.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return dir_; }
+    // The names of the files in the directory, sorted.
+    std::vector<std::string> files() const;
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+// A host that feeds the writer from a byte string and records what it says.
+class FakeHost : public qz::WriterHost {
+public:
+    explicit FakeHost(std::string_view input = {});
+    int16_t nextchar() override;
+    bool atEnd() const override;
+    void errorMsg(std::string_view st, int rowNum, int pageNum) override;
+    [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
+    void translateItem(int16_t ch) override;
+
+    std::string input;
+    size_t next = 0;
+    bool ended = false;
+    std::string messages;    // complaints and errors, one per line
+    std::string translated;  // the bytes handed to translateItem
+};
+
+// A writer on a fake host with its group streams opened anonymously.
+struct WriterRig {
+    explicit WriterRig(qz::WriterKind kind = qz::WriterKind::perfconv, std::string_view input = {},
+                       int margin = 10, int truncate = 0);
+    WriterRig(const WriterRig&) = delete;
+    WriterRig& operator=(const WriterRig&) = delete;
+    // Everything the group has written to its stream so far.
+    std::string written(qz::group& g);
+
+    FakeHost host;
+    qz::Writer w;
+};
+
+struct Conversion {
+    int status = -1;
+    std::string output;  // the output document
+    std::string err;     // what went to standard error
+};
+
+// Converts a document with perfconv in-process, in a scratch directory and
+// with anonymous temporary streams. options are placed before the names.
+Conversion perfconvBytes(std::string_view document, std::vector<std::string> options = {});
+
+// Runs a command through the shell and returns its exit status.
+int shell(const std::string& command);
+
+}  // namespace qztest

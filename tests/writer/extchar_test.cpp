@@ -1,0 +1,101 @@
+// The PC character map and the operations that write its characters.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::WriterRig;
+
+struct TableCase {
+    int code;
+    QZfont font;
+    char ch;
+};
+
+class PCTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(PCTable, MapsTheCodeToItsSlot)
+{
+    const TableCase& c = GetParam();
+    EXPECT_EQ(extendedPCchar(static_cast<uint8_t>(c.code)).font, c.font) << std::hex << c.code;
+    EXPECT_EQ(extendedPCchar(static_cast<uint8_t>(c.code)).ch, c.ch) << std::hex << c.code;
+}
+
+// One or two entries from every run of the table.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PCTable,
+    ::testing::Values(TableCase{0x00, STANDARD, ' '}, TableCase{0x07, MATHI, 'Q'}, TableCase{0x14, SYMBOL, 'P'},
+                      TableCase{0x15, SYMBOL, 'S'}, TableCase{0x18, LINEDRAW, 'I'}, TableCase{0x1B, LINEDRAW, 'J'},
+                      TableCase{0x1F, STANDARD, ' '}, TableCase{0x41, STANDARD, 'A'}, TableCase{0x5C, STANDARD, '\\'},
+                      TableCase{0x7E, STANDARD, '~'}, TableCase{0x7F, STANDARD, ' '}, TableCase{0x80, FOREIGN, 'C'},
+                      TableCase{0x9A, FOREIGN, 't'}, TableCase{0x9B, SYMBOL, 'c'}, TableCase{0x9E, SYMBOL, ' '},
+                      TableCase{0x9F, SYMBOL, 'f'}, TableCase{0xA5, FOREIGN, 'N'}, TableCase{0xA6, UNDERLIN, 'a'},
+                      TableCase{0xA7, UNDERLIN, 'o'}, TableCase{0xA8, FOREIGN, '?'}, TableCase{0xAA, MATHI, '3'},
+                      TableCase{0xAF, MATHI, '.'}, TableCase{0xB0, LINEDRAW, '7'}, TableCase{0xB3, LINEDRAW, '1'},
+                      TableCase{0xC4, LINEDRAW, '-'}, TableCase{0xDF, LINEDRAW, ')'}, TableCase{0xE0, GREEK, 'a'},
+                      TableCase{0xEB, GREEK, 'd'}, TableCase{0xEC, MATHI, '8'}, TableCase{0xED, GREEK, 'f'},
+                      TableCase{0xF1, MATHI, '+'}, TableCase{0xF3, MATHI, '<'}, TableCase{0xF4, MATHII, 'i'},
+                      TableCase{0xF7, MATHI, '~'}, TableCase{0xF8, SYMBOL, '.'}, TableCase{0xF9, SYMBOL, ' '},
+                      TableCase{0xFA, MATHI, 'Q'}, TableCase{0xFB, MATHII, 'e'}, TableCase{0xFC, GREEK, 'h'},
+                      TableCase{0xFD, SMALL, '2'}, TableCase{0xFF, SYMBOL, ' '}));
+
+struct ExtCase {
+    const char* title;
+    std::string input;  // the bytes after the opening 0xE1
+    bool bold;          // translated in bold text
+    std::string row;    // the base row after the code (no margin)
+    const char* complaint;
+};
+
+class ExtendedChar : public ::testing::TestWithParam<ExtCase> {};
+
+TEST_P(ExtendedChar, WritesTheMappedCharacter)
+{
+    const ExtCase& c = GetParam();
+    WriterRig rig(WriterKind::perfconv, c.input, 0);
+    if (c.bold)
+        rig.w.pushFont(BOLD);
+    rig.w.doExtendedChar();
+    EXPECT_EQ(rig.w.mainG.base().line, std::string(c.bold ? "\\4" : "") + c.row) << c.title;
+    EXPECT_EQ(rig.w.mainG.base().pos, 1) << c.title;
+    EXPECT_EQ(rig.host.messages, c.complaint) << c.title;
+    EXPECT_EQ(rig.w.fontIndx, c.bold ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ExtendedChar,
+    ::testing::Values(ExtCase{"greek alpha", "\xE0\xE1", false, "\\7a\\1", ""},
+                      ExtCase{"plain letter", "\x41\xE1", false, "A", ""},
+                      ExtCase{"plain letter in bold", "\x41\xE1", true, "\\1A\\4", ""},
+                      ExtCase{"underlined a", "\xA6\xE1", false, "\\!a\\1", ""},
+                      ExtCase{"symbol blank", "\x9E\xE1", false, "\\6 \\1", ""},
+                      ExtCase{"backslash is doubled", "\x5C\xE1", false, "\\\\", ""},
+                      ExtCase{"wrong closing byte", "\xE0\x41", false, "\\7a\\1",
+                              "bad extended-character specification row 1 page 1\n"}));
+
+TEST(ExtendedChar, ClosingByteIsConsumedEitherWay)
+{
+    WriterRig rig(WriterKind::perfconv, "\xE0\x41z", 0);
+    rig.w.doExtendedChar();
+    EXPECT_EQ(rig.host.next, 2u);
+}
+
+TEST(ExtendedChar, MarginPlacementComesFirst)
+{
+    WriterRig rig(WriterKind::perfconv, "\xE0\xE1");
+    rig.w.doExtendedChar();
+    EXPECT_EQ(rig.w.mainG.base().line.substr(20), "\\7a\\1");
+    EXPECT_EQ(rig.w.mainG.base().pos, 11);
+}
+
+TEST(ExtendedChar, StarconvRunCharacterHasNoPadding)
+{
+    WriterRig rig(WriterKind::starconv);
+    rig.w.mainG.base().pos = 3;  // columns already reached by text
+    rig.w.ws_doExtendedChar(0xB3);
+    EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1");
+    EXPECT_EQ(rig.w.mainG.base().pos, 4);
+    rig.w.ws_doExtendedChar(0x15C);  // only the low eight bits count
+    EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1\\\\");
+}

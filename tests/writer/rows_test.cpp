@@ -1,0 +1,151 @@
+// Lines and groups: the text-line form of rows, the split of long lines and
+// the closing of groups.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::crlfLines;
+using qztest::WriterRig;
+
+namespace {
+
+// Places text at the current row: letters take a column each, blanks are
+// breakable spaces.
+void place(Writer& w, std::string_view text)
+{
+    for (char c : text) {
+        if (c == ' ') {
+            w.doSpace();
+            continue;
+        }
+        w.setPosition();
+        w.emitChar(c);
+        ++w.curRow().pos;
+    }
+}
+
+std::string as(int n) { return std::string(static_cast<size_t>(n), 'a'); }
+
+
+}  // namespace
+
+TEST(Rows, EmptyDocumentWritesOnlyTheGroupEnd)
+{
+    WriterRig rig;
+    rig.w.flushAllGroups();
+    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
+}
+
+TEST(Rows, LineWithoutScriptsIsTheRowAboveAndTheBaseRow)
+{
+    WriterRig rig;
+    place(rig.w, "Hi");
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ Hi"}));
+    EXPECT_EQ(rig.w.mainG.NewLine, 1);
+}
+
+struct SplitCase {
+    const char* title;
+    int truncate;
+    std::string text;  // placed from column 0
+    std::string expected;
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, WritesTheExpectedBlocks)
+{
+    const SplitCase& c = GetParam();
+    WriterRig rig(WriterKind::perfconv, "", 0, c.truncate);
+    place(rig.w, c.text);
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), c.expected) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Split,
+    ::testing::Values(
+        SplitCase{"77 columns stay whole", 0, as(40) + " " + as(36), crlfLines({"\\+", as(40) + " " + as(36)})},
+        SplitCase{"78 columns split at the last break", 0, as(40) + " " + as(37),
+                  crlfLines({"\\+", as(40), "\\+", " " + as(37)})},
+        SplitCase{"the later of two breaks counts", 0, "aa " + as(40) + " " + as(40),
+                  crlfLines({"\\+", "aa " + as(40), "\\+", " " + as(40)})},
+        SplitCase{"a long row without a break writes an empty line first", 0, as(80),
+                  crlfLines({"\\+", "", "\\+", as(80)})},
+        SplitCase{"a continuation is not split again", 0, as(10) + " " + as(100),
+                  crlfLines({"\\+", as(10), "\\+", " " + as(100)})},
+        SplitCase{"truncate writes 120 columns whole", 1, as(60) + " " + as(59), crlfLines({"\\+", as(60) + " " + as(59)})}));
+
+TEST(Rows, BreakAtColumn78IsNotRecorded)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    place(rig.w, as(10) + " " + as(66) + " ");  // blanks at columns 10 and 77
+    EXPECT_EQ(rig.w.mainG.base().whPos, 77);
+    place(rig.w, " ");  // column 78
+    EXPECT_EQ(rig.w.mainG.base().whPos, 77);
+}
+
+TEST(Rows, ScriptRowIsWrittenWholeBeforeTheContinuation)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.upRow();
+    place(rig.w, "x");
+    rig.w.mainG.CurRow = baseRow;
+    place(rig.w, as(40) + " " + as(37));  // the base row starts with a fill under x
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", "\\ " + as(40), "\\+", " " + as(37)}));
+}
+
+TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
+{
+    WriterRig rig;
+    place(rig.w, "a");
+    rig.w.flush();
+    std::string before = crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ a"});
+    rig.w.endGroup();
+    EXPECT_EQ(rig.written(rig.w.mainG), before + "\\=\r\n");
+}
+
+TEST(Rows, EndGroupClosesAnOpenLine)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    place(rig.w, "a");
+    rig.w.endGroup();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a", "\\="}));
+}
+
+TEST(Rows, PerfconvFlushAllGroupsLeavesAnOpenHeaderWithoutEnd)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.headG.used = 1;
+    rig.w.curGroup = &rig.w.headG;
+    place(rig.w, "h");
+    rig.w.flushAllGroups();
+    EXPECT_EQ(rig.written(rig.w.headG), crlfLines({"\\+", "h"}));
+    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
+    EXPECT_EQ(rig.w.curGroup, &rig.w.mainG);
+}
+
+TEST(Rows, StarconvFlushAllGroupsEndsEveryUsedGroup)
+{
+    WriterRig rig(WriterKind::starconv);
+    rig.w.footG.used = 1;
+    rig.w.curGroup = &rig.w.footG;
+    place(rig.w, "f");
+    rig.w.flushAllGroups();
+    EXPECT_EQ(rig.written(rig.w.footG), crlfLines({"\\+", "f", "\\="}));
+    EXPECT_EQ(rig.written(rig.w.headG), "");
+    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
+}
+
+TEST(Rows, LineEndInARowIsWrittenAsCrLf)
+{
+    WriterRig rig(WriterKind::starconv);
+    place(rig.w, "a");
+    rig.w.emitStr("\n\\+");
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), "\\+\r\na\r\n\\+\r\n");
+}

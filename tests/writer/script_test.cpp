@@ -1,0 +1,147 @@
+// Script rows: moves above and below the base row and one-item scripts.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::crlfLines;
+using qztest::FakeHost;
+using qztest::WriterRig;
+
+namespace {
+
+void letter(Writer& w, char c)
+{
+    w.setPosition();
+    w.emitChar(c);
+    ++w.curRow().pos;
+}
+
+// A host whose one translated item is a soft return.
+class ReturnItemHost : public FakeHost {
+public:
+    void translateItem(int16_t) override { w->doSoftReturn(); }
+    Writer* w = nullptr;
+};
+
+}  // namespace
+
+TEST(Scripts, FiveRowsUpAreAllowedTheSixthIsFatal)
+{
+    WriterRig rig;
+    for (int i = 0; i < 5; ++i)
+        rig.w.upRow();
+    EXPECT_EQ(rig.w.mainG.Supers, 5);
+    EXPECT_EQ(rig.w.mainG.CurRow, 0);
+    EXPECT_THROW(rig.w.upRow(), Fatal);
+    EXPECT_EQ(rig.host.messages, "error: too many superscripts \n");
+}
+
+TEST(Scripts, SixRowsDownAreFatal)
+{
+    WriterRig rig;
+    for (int i = 0; i < 5; ++i)
+        rig.w.downRow();
+    EXPECT_THROW(rig.w.downRow(), Fatal);
+    EXPECT_EQ(rig.host.messages, "error: too many subscripts \n");
+}
+
+TEST(Scripts, UpTextDownStaysInRowFour)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.upRow();
+    letter(rig.w, 'x');
+    rig.w.downRow();
+    EXPECT_EQ(rig.w.mainG.CurRow, 5);
+    EXPECT_EQ(rig.w.mainG.Supers, 1);
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", ""}));
+}
+
+TEST(Scripts, DownTextUpWritesARowBelow)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.downRow();
+    letter(rig.w, 'x');
+    rig.w.upRow();
+    EXPECT_EQ(rig.w.mainG.Subs, 1);
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "", "\\-x"}));
+}
+
+TEST(Scripts, TwoUpOneDownKeepsBothRows)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.upRow();
+    rig.w.upRow();
+    letter(rig.w, 'x');
+    rig.w.downRow();
+    EXPECT_EQ(rig.w.mainG.CurRow, 4);
+    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", "\\+", ""}));
+}
+
+TEST(Scripts, MovesWithinWiderExtentsKeepThem)
+{
+    WriterRig rig;
+    rig.w.mainG.Supers = 2;
+    rig.w.mainG.Subs = 1;
+    rig.w.downRow();
+    rig.w.upRow();
+    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    EXPECT_EQ(rig.w.mainG.Subs, 1);
+}
+
+TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
+{
+    WriterRig rig(WriterKind::perfconv, "x");
+    letter(rig.w, 'a');
+    rig.w.doSuperScript();
+    EXPECT_EQ(rig.host.translated, "x");
+    EXPECT_EQ(rig.w.mainG.Rows[4].line, std::string(11, ' '));
+    EXPECT_EQ(rig.w.mainG.CurRow, 5);
+    EXPECT_EQ(rig.w.mainG.Supers, 1);
+}
+
+TEST(Scripts, OneItemSubscriptWidensTheRowsBelow)
+{
+    WriterRig rig(WriterKind::perfconv, "x");
+    rig.w.doSubScript();
+    EXPECT_EQ(rig.w.mainG.CurRow, 5);
+    EXPECT_EQ(rig.w.mainG.Subs, 1);
+}
+
+TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
+{
+    ReturnItemHost host;
+    host.input = "r";
+    WriterSettings s;
+    s.temps = TempPlace::anonymous;
+    s.MarginOffset = 0;
+    Writer w(host, s);
+    host.w = &w;
+    w.tempfile(w.mainG, "main");
+    w.doSuperScript();
+    EXPECT_EQ(w.mainG.CurRow, 5);
+    letter(w, 'b');
+    w.flush();
+    w.mainG.file.rewind();
+    char buf[64] = {};
+    size_t n = w.mainG.file.read(buf, sizeof buf);
+    EXPECT_EQ(std::string(buf, n), crlfLines({"\\+", " ", "\\+", "b"}));
+}
+
+TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.upRow();
+    rig.w.upRow();  // row 3, as inside 0xBC 0xBC
+    rig.w.doHardReturn();
+    EXPECT_EQ(rig.w.mainG.CurRow, 3);
+    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    letter(rig.w, 'y');
+    rig.w.flush();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
+}

@@ -1,0 +1,222 @@
+// Placement, blanks, tabs, returns, hard spaces and the font stack.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::crlfLines;
+using qztest::WriterRig;
+
+namespace {
+
+std::string fills(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += "\\ ";
+    return s;
+}
+
+void letter(Writer& w, char c)
+{
+    w.setPosition();
+    w.emitChar(c);
+    ++w.curRow().pos;
+}
+
+}  // namespace
+
+TEST(Placement, FirstCharacterFollowsTenFills)
+{
+    WriterRig rig;
+    letter(rig.w, 'a');
+    EXPECT_EQ(rig.w.mainG.base().line, fills(10) + "a");
+    EXPECT_EQ(rig.w.mainG.base().pos, 11);
+    EXPECT_EQ(rig.w.mainG.NewLine, 0);
+}
+
+TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
+{
+    WriterRig rig;
+    for (char c : std::string("abcde"))
+        letter(rig.w, c);
+    rig.w.upRow();
+    rig.w.setPosition();
+    row& up = rig.w.mainG.Rows[4];
+    EXPECT_EQ(up.line, std::string(15, ' '));
+    EXPECT_EQ(up.pos, 15);
+    EXPECT_EQ(up.whPos, 14);
+    EXPECT_EQ(up.whPtr, 0u);
+}
+
+TEST(Placement, StarconvHasNoMargin)
+{
+    WriterRig rig(WriterKind::starconv);
+    letter(rig.w, 'a');
+    EXPECT_EQ(rig.w.mainG.base().line, "a");
+}
+
+struct TabCase {
+    int from;  // the column the tab starts at (0: an empty line)
+    std::string added;  // what the tab appends after the text before it
+    int to;
+};
+
+class Tabs : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(Tabs, EndOnTheNextStop)
+{
+    const TabCase& c = GetParam();
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    for (int i = 0; i < c.from; ++i)
+        letter(rig.w, 'x');
+    rig.w.doTab();
+    EXPECT_EQ(rig.w.mainG.base().line, std::string(static_cast<size_t>(c.from), 'x') + c.added);
+    EXPECT_EQ(rig.w.mainG.base().pos, c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, Tabs,
+                         ::testing::Values(TabCase{0, fills(4) + "\\[", 5}, TabCase{3, fills(1) + "\\[", 5},
+                                           TabCase{4, fills(5) + "\\[", 10}, TabCase{14, fills(5) + "\\[", 20}));
+
+TEST(Tabs, AtTheStartOfALinePadToTheMargin)
+{
+    WriterRig rig;
+    rig.w.doTab();
+    EXPECT_EQ(rig.w.mainG.base().line, fills(14) + "\\[");
+    EXPECT_EQ(rig.w.mainG.base().pos, 15);
+    // The last fill before the mark is the row's break point.
+    EXPECT_EQ(rig.w.mainG.base().whPos, 13);
+}
+
+TEST(Tabs, InAScriptRowUseBlanks)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.upRow();
+    rig.w.doTab();
+    EXPECT_EQ(rig.w.mainG.Rows[4].line, "     ");
+    EXPECT_EQ(rig.w.mainG.Rows[4].pos, 5);
+}
+
+TEST(Returns, SoftReturnAddsABlankOnlyAfterText)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    letter(rig.w, 'a');
+    rig.w.doSoftReturn();
+    letter(rig.w, 'b');
+    rig.w.doSpace();
+    rig.w.doSoftReturn();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a ", "\\+", "b "}));
+    EXPECT_EQ(rig.w.rowNum, 3);
+}
+
+TEST(Returns, SoftReturnRestoresTheSoftMargins)
+{
+    WriterRig rig;
+    rig.w.softLmargin = 20;
+    rig.w.lMargin = 30;
+    rig.w.doSoftReturn();
+    EXPECT_EQ(rig.w.lMargin, 20);
+    EXPECT_EQ(rig.w.hardLmargin, 10);
+}
+
+TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
+{
+    WriterRig rig;
+    rig.w.softLmargin = rig.w.lMargin = 20;
+    rig.w.softRmargin = rig.w.rMargin = 50;
+    letter(rig.w, 'a');
+    rig.w.doHardReturn();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
+    EXPECT_EQ(rig.w.lMargin, 10);
+    EXPECT_EQ(rig.w.softLmargin, 10);
+    EXPECT_EQ(rig.w.rMargin, 74);
+    EXPECT_EQ(rig.w.softRmargin, 74);
+    EXPECT_EQ(rig.w.rowNum, 2);
+}
+
+TEST(Returns, StarconvReturnsAppendALineEndAndTheRowAbove)
+{
+    WriterRig rig(WriterKind::starconv);
+    letter(rig.w, 'a');
+    rig.w.doHardReturn();
+    letter(rig.w, 'b');
+    rig.w.doSoftReturn();
+    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a\\,", "\\+", "\\+", "b ", "\\+"}));
+    EXPECT_EQ(rig.w.rowNum, 1);
+}
+
+TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.pushFont(BOLD);
+    rig.w.doHardSpace();
+    EXPECT_EQ(rig.w.mainG.base().line, "\\4\\6t\\4");
+    EXPECT_EQ(rig.w.mainG.base().pos, 1);
+}
+
+TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    letter(rig.w, 'a');
+    rig.w.doSoftSpace();
+    EXPECT_EQ(rig.w.mainG.base().line, "a\\ ");
+    EXPECT_EQ(rig.w.mainG.base().whPos, 1);
+    EXPECT_EQ(rig.w.mainG.base().whPtr, 1u);
+}
+
+TEST(Fonts, PushAndPopWriteTheSlotSwitches)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.pushFont(BOLD);
+    rig.w.pushFont(BOLD);  // already current: nothing written
+    rig.w.popFont();       // nothing written either
+    rig.w.popFont();
+    EXPECT_EQ(rig.w.mainG.base().line, "\\4\\1");
+    EXPECT_EQ(rig.w.fontIndx, 0);
+}
+
+TEST(Fonts, OverflowIsReportedAndItsPopsMatchSilently)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    for (int i = 0; i < 9; ++i)
+        rig.w.pushFont(i % 2 ? BOLD : UNDERLIN);
+    std::string written = rig.w.mainG.base().line;
+    rig.w.pushFont(GREEK);
+    EXPECT_EQ(rig.host.messages, "too many nested font changes row 1 page 1\n");
+    EXPECT_EQ(rig.w.mainG.base().line, written);
+    rig.w.popFont();  // matches the refused push
+    EXPECT_EQ(rig.w.mainG.base().line, written);
+    EXPECT_EQ(rig.w.fontIndx, 9);
+    rig.w.popFont();  // the ninth push, UNDERLIN, goes: BOLD is back
+    EXPECT_EQ(rig.w.mainG.base().line, written + "\\4");
+}
+
+TEST(Fonts, UnderflowIsReportedAndWritesNothing)
+{
+    WriterRig rig(WriterKind::perfconv, "", 0);
+    rig.w.popFont();
+    EXPECT_EQ(rig.host.messages, "popped too many fonts row 1 page 1\n");
+    EXPECT_EQ(rig.w.mainG.base().line, "");
+    EXPECT_EQ(rig.w.fontIndx, 0);
+}
+
+TEST(Fonts, StarconvFontErrorsAreFatal)
+{
+    WriterRig rig(WriterKind::starconv);
+    EXPECT_THROW(rig.w.popFont(), Fatal);
+    EXPECT_EQ(rig.host.messages, "error: popped too many fonts \n");
+    for (int i = 0; i < 9; ++i)
+        rig.w.pushFont(BOLD);
+    EXPECT_THROW(rig.w.pushFont(BOLD), Fatal);
+}
+
+TEST(FindNext, StopsAfterTheMatchOrAtTheEnd)
+{
+    WriterRig rig(WriterKind::perfconv, std::string("ab\0c\xC5z", 6));
+    rig.w.findNext(static_cast<char>(0xC5));
+    EXPECT_EQ(rig.host.next, 5u);  // a 0x00 byte on the way is ordinary
+    rig.w.findNext(static_cast<char>(0xC5));
+    EXPECT_TRUE(rig.host.atEnd());
+}

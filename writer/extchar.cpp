@@ -1,0 +1,34 @@
+// Extended PC characters: a character of the PC set written as a character
+// of the font slot that the table gives, with the slot on for that character.
+
+#include "writer.h"
+
+namespace qz {
+
+namespace {
+constexpr uint8_t extendedCharCode = 0xE1;
+}
+
+void Writer::placeInFont(const extendedPCcharacter& e)
+{
+    pushFont(e.font);
+    // A backslash of the text is doubled so that it begins no escape.
+    if (e.ch == '\\')
+        emitChar('\\');
+    emitChar(e.ch);
+    ++curRow().pos;
+    popFont();
+}
+
+void Writer::doExtendedChar()
+{
+    uint8_t code = static_cast<uint8_t>(host.nextchar());
+    setPosition();
+    placeInFont(extendedPCchar(code));
+    if (static_cast<uint8_t>(host.nextchar()) != extendedCharCode)
+        host.errorMsg("bad extended-character specification", rowNum, pageNum);
+}
+
+void Writer::ws_doExtendedChar(int ch) { placeInFont(extendedPCchar(static_cast<uint8_t>(ch & 0xFF))); }
+
+}  // namespace qz

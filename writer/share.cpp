@@ -1,0 +1,190 @@
+// Placement, spacing and the font stack: how text reaches its column, the
+// three kinds of blank, tabs, returns and font changes.
+
+#include <algorithm>
+
+#include "writer.h"
+
+namespace qz {
+
+namespace {
+constexpr std::string_view fixedBlank = "\\ ";
+constexpr std::string_view tabMark = "\\[";
+constexpr std::string_view paragraphEnd = "\\,";
+// What starconv's returns append after the line's text: a line end and the
+// empty row above the next line.
+constexpr std::string_view starconvLineEnd = "\n\\+";
+}  // namespace
+
+void Writer::setPosition()
+{
+    group& g = *curGroup;
+    row& base = g.base();
+    if (g.CurRow == baseRow) {
+        int target = isStarconv() ? 0 : lMargin;
+        for (int i = g.firstRowInUse(); i <= g.lastRowInUse(); ++i)
+            target = std::max(target, g.Rows[static_cast<size_t>(i)].pos);
+        while (base.pos < target) {
+            base.line += fixedBlank;
+            ++base.pos;
+        }
+    } else {
+        row& r = g.cur();
+        int target = isStarconv() ? base.pos : std::max(base.pos, lMargin);
+        while (r.pos < target) {
+            r.line += ' ';
+            if (isStarconv() || r.pos < rMargin)
+                r.whPos = r.pos;
+            ++r.pos;
+        }
+    }
+    g.NewLine = 0;
+}
+
+void Writer::emitStr(std::string_view st) { curRow().line += st; }
+
+void Writer::emitChar(char c) { curRow().line += c; }
+
+void Writer::findNext(char match)
+{
+    for (;;) {
+        int16_t c = host.nextchar();
+        if (host.atEnd() || static_cast<char>(c) == match)
+            return;
+    }
+}
+
+void Writer::pushFont(QZfont f)
+{
+    if (fontIndx == fontStackSize - 1) {
+        // The refused push writes nothing; its pop is matched without output.
+        if (isStarconv())
+            host.croak("too many nested font changes", "");
+        host.errorMsg("too many nested font changes", rowNum, pageNum);
+        ++fontOverflow;
+        return;
+    }
+    if (f != currentFont()) {
+        emitChar('\\');
+        emitChar(slotChar(f));
+    }
+    fontstack[static_cast<size_t>(++fontIndx)] = f;
+}
+
+void Writer::popFont()
+{
+    if (fontOverflow > 0) {
+        --fontOverflow;
+        return;
+    }
+    if (fontIndx == 0) {
+        if (isStarconv())
+            host.croak("popped too many fonts", "");
+        host.errorMsg("popped too many fonts", rowNum, pageNum);
+        return;
+    }
+    QZfont removed = currentFont();
+    --fontIndx;
+    if (currentFont() != removed) {
+        emitChar('\\');
+        emitChar(slotChar(currentFont()));
+    }
+}
+
+void Writer::doSpace()
+{
+    setPosition();
+    row& r = curRow();
+    if (r.pos < splitColumn) {
+        r.whPos = r.pos;
+        r.whPtr = r.line.size();
+    }
+    r.line += ' ';
+    ++r.pos;
+}
+
+void Writer::doSoftSpace()
+{
+    setPosition();
+    row& base = curGroup->base();
+    if (base.pos < splitColumn) {
+        base.whPos = base.pos;
+        base.whPtr = base.line.size();
+    }
+    emitStr(fixedBlank);
+    ++base.pos;
+}
+
+void Writer::doTab()
+{
+    int size = std::max(tabSize, 1);
+    if (curGroup->CurRow == baseRow) {
+        row& base = curGroup->base();
+        do
+            doSoftSpace();
+        while (base.pos % size != size - 1);
+        emitStr(tabMark);
+        ++base.pos;
+        return;
+    }
+    row& r = curRow();
+    do
+        doSpace();
+    while (r.pos % size != 0);
+}
+
+void Writer::doSoftReturn()
+{
+    group& g = *curGroup;
+    g.CurRow = baseRow;
+    setPosition();
+    row& base = g.base();
+    if (base.line.empty() || base.line.back() != ' ')
+        base.line += ' ';
+    if (isStarconv()) {
+        base.line += starconvLineEnd;
+        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
+            flush();
+        return;
+    }
+    flush();
+    lMargin = softLmargin;
+    rMargin = softRmargin;
+    ++rowNum;
+}
+
+void Writer::doHardReturn()
+{
+    group& g = *curGroup;
+    int remembered = g.CurRow;
+    g.CurRow = baseRow;
+    setPosition();
+    emitStr(paragraphEnd);
+    if (isStarconv()) {
+        emitStr(starconvLineEnd);
+        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
+            flush();
+        return;
+    }
+    flush();
+    softLmargin = lMargin = hardLmargin;
+    softRmargin = rMargin = hardRmargin;
+    if (remembered != baseRow) {
+        // A return inside a one-item script: the writer stays in that row,
+        // and the next line writes it.
+        g.CurRow = remembered;
+        g.Supers = std::max(g.Supers, baseRow - remembered);
+        g.Subs = std::max(g.Subs, remembered - baseRow);
+    }
+    ++rowNum;
+}
+
+void Writer::doHardSpace()
+{
+    setPosition();
+    emitStr("\\6t\\");
+    emitChar(slotChar(currentFont()));
+    ++curRow().pos;
+}
+
+}  // namespace qz

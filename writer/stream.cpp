@@ -1,0 +1,133 @@
+#include "stream.h"
+
+#include <cstring>
+
+namespace qz {
+
+namespace {
+constexpr size_t readBlock = 1 << 16;
+constexpr size_t writeBuffer = 1 << 16;
+}  // namespace
+
+bool ByteReader::open(const std::string& name)
+{
+    file_.reset(std::fopen(name.c_str(), "rb"));
+    buf_.clear();
+    next_ = 0;
+    bufStart_ = 0;
+    pushed_ = -1;
+    ended_ = false;
+    return file_ != nullptr;
+}
+
+void ByteReader::openMemory(std::string_view bytes)
+{
+    file_.reset();
+    buf_.assign(bytes.begin(), bytes.end());
+    next_ = 0;
+    bufStart_ = 0;
+    pushed_ = -1;
+    ended_ = false;
+}
+
+bool ByteReader::refill()
+{
+    if (!file_)
+        return false;
+    bufStart_ += static_cast<int64_t>(buf_.size());
+    buf_.resize(readBlock);
+    size_t n = std::fread(buf_.data(), 1, readBlock, file_.get());
+    buf_.resize(n);
+    next_ = 0;
+    return n > 0;
+}
+
+int64_t ByteReader::tell() const
+{
+    return bufStart_ + static_cast<int64_t>(next_) - (pushed_ >= 0 ? 1 : 0);
+}
+
+void ByteReader::seek(int64_t pos)
+{
+    pushed_ = -1;
+    ended_ = false;
+    if (pos >= bufStart_ && pos <= bufStart_ + static_cast<int64_t>(buf_.size())) {
+        next_ = static_cast<size_t>(pos - bufStart_);
+        return;
+    }
+    if (!file_ || std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0) {
+        next_ = buf_.size();
+        return;
+    }
+    buf_.clear();
+    next_ = 0;
+    bufStart_ = pos;
+}
+
+bool TextStream::create(const std::string& name, bool readBack)
+{
+    file_.reset(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
+    ok_ = true;
+    if (file_)
+        std::setvbuf(file_.get(), nullptr, _IOFBF, writeBuffer);
+    return file_ != nullptr;
+}
+
+bool TextStream::createAnonymous()
+{
+    file_.reset(std::tmpfile());
+    ok_ = true;
+    if (file_)
+        std::setvbuf(file_.get(), nullptr, _IOFBF, writeBuffer);
+    return file_ != nullptr;
+}
+
+void TextStream::putRaw(std::string_view bytes)
+{
+    if (bytes.empty() || !file_)
+        return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+        ok_ = false;
+}
+
+void TextStream::putText(std::string_view text)
+{
+    while (!text.empty()) {
+        const void* lf = std::memchr(text.data(), '\n', text.size());
+        if (!lf) {
+            putRaw(text);
+            return;
+        }
+        size_t n = static_cast<size_t>(static_cast<const char*>(lf) - text.data());
+        putRaw(text.substr(0, n));
+        putLineEnd();
+        text.remove_prefix(n + 1);
+    }
+}
+
+void TextStream::rewind()
+{
+    if (!file_)
+        return;
+    if (std::fflush(file_.get()) != 0)
+        ok_ = false;
+    std::rewind(file_.get());
+}
+
+size_t TextStream::read(char* to, size_t n)
+{
+    return file_ ? std::fread(to, 1, n, file_.get()) : 0;
+}
+
+bool TextStream::close()
+{
+    if (!file_)
+        return ok_;
+    std::FILE* f = file_.release();
+    bool flushed = std::fflush(f) == 0 && !std::ferror(f);
+    bool closed = std::fclose(f) == 0;
+    ok_ = ok_ && flushed && closed;
+    return ok_;
+}
+
+}  // namespace qz

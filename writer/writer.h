@@ -1,0 +1,112 @@
+#pragma once
+// The document writer: groups and rows, line output and splitting, placement,
+// spaces, returns and the font stack, script rows and the extended PC
+// characters. Both converters drive it; the settings chosen when it is made
+// select perfconv's or starconv's behaviour.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "group.h"
+#include "host.h"
+#include "qzfont.h"
+#include "stream.h"
+
+namespace qz {
+
+enum class WriterKind {
+    perfconv,  // three groups, margins, tabs, font-stack errors are complaints
+    starconv,  // four groups, no margins, returns append a line end and "\+",
+               // font-stack errors are fatal
+};
+
+struct WriterSettings {
+    WriterKind kind = WriterKind::perfconv;
+    TempPlace temps = TempPlace::workingDirectory;
+    int MarginOffset = 10;  // perfconv's left margin column
+    int Truncate = 0;       // write long lines whole
+};
+
+constexpr int fontStackSize = 10;
+
+class Writer {
+public:
+    Writer(WriterHost& host, const WriterSettings& settings);
+
+    // Groups and rows.
+    void initVars();
+    void flushRow(row& r);
+    void splitLine(int pos);
+    void flush();
+    void endGroup();
+    void flushAllGroups();
+
+    // Temporary streams and output assembly.
+    bool tempfile(group& g, std::string_view tempname);
+    void copyGroup(group& g, TextStream& out);
+    void mergeFiles(TextStream& outFile);
+    void removeTemps();
+
+    // Placement, spacing and fonts.
+    void setPosition();
+    void emitStr(std::string_view st);
+    void emitChar(char c);
+    void findNext(char match);
+    void pushFont(QZfont f);
+    void popFont();
+    void doSpace();
+    void doSoftSpace();
+    void doTab();
+    void doSoftReturn();
+    void doHardReturn();
+    void doHardSpace();
+
+    // Script rows.
+    void upRow();
+    void downRow();
+    void doSuperScript();
+    void doSubScript();
+
+    // Extended PC characters.
+    void doExtendedChar();
+    void ws_doExtendedChar(int ch);
+    // Places a character of a font slot: the switch to the slot, the
+    // character (a backslash doubled), the switch back. One column.
+    void placeInFont(const extendedPCcharacter& e);
+
+    row& curRow() { return curGroup->cur(); }
+    QZfont currentFont() const { return fontstack[static_cast<size_t>(fontIndx)]; }
+    bool isStarconv() const { return settings.kind == WriterKind::starconv; }
+    // All groups of this writer, in the order they are set up.
+    std::array<group*, 4> allGroups() { return {&mainG, &noteG, &headG, &footG}; }
+    int groupCount() const { return isStarconv() ? 4 : 3; }
+
+    WriterHost& host;
+    WriterSettings settings;
+
+    group mainG, noteG, headG, footG;
+    group* curGroup = &mainG;
+
+    int hardLmargin = 0, hardRmargin = 0;
+    int softLmargin = 0, softRmargin = 0;
+    int lMargin = 0, rMargin = 0;
+    int tabSize = 5;
+    int rowNum = 1;
+    int pageNum = 1;
+
+    std::array<QZfont, fontStackSize> fontstack{};
+    int fontIndx = 0;
+    // Pushes refused on a full stack; their pops are matched silently.
+    int fontOverflow = 0;
+
+private:
+    void writeRowText(group& g, std::string_view prefix, std::string_view text);
+    void closeLine(group& g);
+};
+
+// The 256-entry map of the PC character set to font slots.
+const extendedPCcharacter& extendedPCchar(uint8_t code);
+
+}  // namespace qz
