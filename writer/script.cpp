@@ -69,4 +69,26 @@ void Writer::doSubScript()
     moveBack(g, scriptRow, -1);
 }
 
+// Turns the current group's line spacing into rows above and below the base
+// row: the extra rows alternate below and above, the first one below. The
+// extents only widen (text already raised on the line stays written) and
+// stay within five rows on either side.
+void Writer::updateLineSpace()
+{
+    group& g = *curGroup;
+    int supers = 1;
+    int subs = 0;
+    while (g.LineSpacing > 1.0 && (supers < maxScriptRows || subs < maxScriptRows)) {
+        ++subs;
+        g.LineSpacing -= 0.5;
+        if (g.LineSpacing > 1.0) {
+            ++supers;
+            g.LineSpacing -= 0.5;
+        }
+    }
+    g.LineSpacing = std::min(g.LineSpacing, 1.0);
+    g.Supers = std::max(g.Supers, std::min(supers, maxScriptRows));
+    g.Subs = std::max(g.Subs, std::min(subs, maxScriptRows));
+}
+
 }  // namespace qz

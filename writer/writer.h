@@ -68,6 +68,7 @@ public:
     void downRow();
     void doSuperScript();
     void doSubScript();
+    void updateLineSpace();
 
     // Extended PC characters.
     void doExtendedChar();

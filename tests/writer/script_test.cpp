@@ -145,3 +145,38 @@ TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
 }
+
+struct SpacingCase {
+    double spacing;
+    int supers;
+    int subs;
+};
+
+class LineSpace : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(LineSpace, AddsRowsBelowThenAbove)
+{
+    const SpacingCase& c = GetParam();
+    WriterRig rig;
+    rig.w.mainG.LineSpacing = c.spacing;
+    rig.w.updateLineSpace();
+    EXPECT_EQ(rig.w.mainG.Supers, c.supers) << c.spacing;
+    EXPECT_EQ(rig.w.mainG.Subs, c.subs) << c.spacing;
+    EXPECT_LE(rig.w.mainG.LineSpacing, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfLines, LineSpace,
+                         ::testing::Values(SpacingCase{1.0, 1, 0}, SpacingCase{0.5, 1, 0}, SpacingCase{1.5, 1, 1},
+                                           SpacingCase{2.0, 2, 1}, SpacingCase{2.5, 2, 2}, SpacingCase{3.0, 3, 2},
+                                           SpacingCase{6.0, 5, 5}, SpacingCase{63.5, 5, 5}, SpacingCase{16383.5, 5, 5}));
+
+TEST(LineSpace, NeverNarrowsRowsTheLineAlreadyUses)
+{
+    WriterRig rig;
+    rig.w.upRow();
+    rig.w.upRow();  // text two rows up
+    rig.w.mainG.LineSpacing = 1.5;
+    rig.w.updateLineSpace();
+    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    EXPECT_EQ(rig.w.mainG.Subs, 1);
+}
