@@ -44,7 +44,7 @@ TEST(Scripts, UpTextDownStaysInRowFour)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.upRow();
-    qztest::placeText(rig.w, std::string(1, 'x'));
+    qztest::placeText(rig.w, "x");
     rig.w.downRow();
     EXPECT_EQ(rig.w.mainG.CurRow, 5);
     EXPECT_EQ(rig.w.mainG.Supers, 1);
@@ -56,7 +56,7 @@ TEST(Scripts, DownTextUpWritesARowBelow)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.downRow();
-    qztest::placeText(rig.w, std::string(1, 'x'));
+    qztest::placeText(rig.w, "x");
     rig.w.upRow();
     EXPECT_EQ(rig.w.mainG.Subs, 1);
     rig.w.flush();
@@ -68,7 +68,7 @@ TEST(Scripts, TwoUpOneDownKeepsBothRows)
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.upRow();
     rig.w.upRow();
-    qztest::placeText(rig.w, std::string(1, 'x'));
+    qztest::placeText(rig.w, "x");
     rig.w.downRow();
     EXPECT_EQ(rig.w.mainG.CurRow, 4);
     EXPECT_EQ(rig.w.mainG.Supers, 2);
@@ -90,7 +90,7 @@ TEST(Scripts, MovesWithinWiderExtentsKeepThem)
 TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
 {
     WriterRig rig(WriterKind::perfconv, "x");
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     rig.w.doSuperScript();
     EXPECT_EQ(rig.host.translated, "x");
     EXPECT_EQ(rig.w.mainG.Rows[4].line, std::string(11, ' '));
@@ -118,7 +118,7 @@ TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
     w.tempfile(w.mainG, "main");
     w.doSuperScript();
     EXPECT_EQ(w.mainG.CurRow, 5);
-    qztest::placeText(w, std::string(1, 'b'));
+    qztest::placeText(w, "b");
     w.flush();
     w.mainG.file.rewind();
     char buf[64] = {};
@@ -134,7 +134,7 @@ TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
     rig.w.doHardReturn();
     EXPECT_EQ(rig.w.mainG.CurRow, 3);
     EXPECT_EQ(rig.w.mainG.Supers, 2);
-    qztest::placeText(rig.w, std::string(1, 'y'));
+    qztest::placeText(rig.w, "y");
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
 }

@@ -12,7 +12,7 @@ using qztest::WriterRig;
 TEST(Placement, FirstCharacterFollowsTenFills)
 {
     WriterRig rig;
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     EXPECT_EQ(rig.w.mainG.base().line, fills(10) + "a");
     EXPECT_EQ(rig.w.mainG.base().pos, 11);
     EXPECT_EQ(rig.w.mainG.NewLine, 0);
@@ -35,7 +35,7 @@ TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
 TEST(Placement, StarconvHasNoMargin)
 {
     WriterRig rig(WriterKind::starconv);
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     EXPECT_EQ(rig.w.mainG.base().line, "a");
 }
 
@@ -52,7 +52,7 @@ TEST_P(Tabs, EndOnTheNextStop)
     const TabCase& c = GetParam();
     WriterRig rig(WriterKind::perfconv, "", 0);
     for (int i = 0; i < c.from; ++i)
-        qztest::placeText(rig.w, std::string(1, 'x'));
+        qztest::placeText(rig.w, "x");
     rig.w.doTab();
     EXPECT_EQ(rig.w.mainG.base().line, std::string(static_cast<size_t>(c.from), 'x') + c.added);
     EXPECT_EQ(rig.w.mainG.base().pos, c.to);
@@ -84,9 +84,9 @@ TEST(Tabs, InAScriptRowUseBlanks)
 TEST(Returns, SoftReturnAddsABlankOnlyAfterText)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     rig.w.doSoftReturn();
-    qztest::placeText(rig.w, std::string(1, 'b'));
+    qztest::placeText(rig.w, "b");
     rig.w.doSpace();
     rig.w.doSoftReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a ", "\\+", "b "}));
@@ -108,7 +108,7 @@ TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
     WriterRig rig;
     rig.w.softLmargin = rig.w.lMargin = 20;
     rig.w.softRmargin = rig.w.rMargin = 50;
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
     EXPECT_EQ(rig.w.lMargin, 10);
@@ -121,9 +121,9 @@ TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
 TEST(Returns, StarconvReturnsAppendALineEndAndTheRowAbove)
 {
     WriterRig rig(WriterKind::starconv);
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
-    qztest::placeText(rig.w, std::string(1, 'b'));
+    qztest::placeText(rig.w, "b");
     rig.w.doSoftReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a\\,", "\\+", "\\+", "b ", "\\+"}));
     EXPECT_EQ(rig.w.rowNum, 1);
@@ -141,7 +141,7 @@ TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
 TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    qztest::placeText(rig.w, std::string(1, 'a'));
+    qztest::placeText(rig.w, "a");
     rig.w.doSoftSpace();
     EXPECT_EQ(rig.w.mainG.base().line, "a\\ ");
     EXPECT_EQ(rig.w.mainG.base().whPos, 1);
