@@ -99,6 +99,8 @@ void expectSane(int status, bool usageAllowed, std::string_view output, std::str
             fail("a finished conversion lacks the closing \\= line");
         if (!lineEndsAreCrLf(output))
             fail("a line end of the output is not CR LF");
+        if (output.find('\0') != std::string_view::npos)
+            fail("a 0x00 byte in the output");
         break;
     case 1:
         if (!usageAllowed)

@@ -23,7 +23,7 @@ std::string_view asText(const uint8_t* data, size_t size);
 // Stops the process (so the fuzzer records the input) when a conversion
 // ended with a status it may not have, or when a finished conversion's
 // output lacks its first line or its closing "\=" line, or holds a line end
-// that is not CR LF.
+// that is not CR LF or a 0x00 byte.
 void expectSane(int status, bool usageAllowed, std::string_view output, std::string_view firstLine);
 
 }  // namespace qzfuzz

@@ -56,4 +56,61 @@ TEST(Stress, PrefixOffsetBeyondTheFile)
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\="}));
 }
 
+size_t count(const std::string& text, const std::string& piece)
+{
+    size_t n = 0;
+    for (size_t i = text.find(piece); i != std::string::npos; i = text.find(piece, i + 1))
+        ++n;
+    return n;
+}
+
+std::string repeated(const std::string& piece, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += piece;
+    return s;
+}
+
+// More notes than there are identifier characters: every note is written,
+// each under its own note-start line.
+TEST(Stress, ThreeHundredNotes)
+{
+    // 4.2: opening 0xE2, style 0x02, 0x8D, the text, closing 0xE2.
+    const std::string note42 = "Text\xE2\x02\x8DNote\xE2";
+    // 5.0: 0xD6, subfunction, length 9 (its low byte ends the text), 0x8D,
+    // the text, then the length, the subfunction and the code again.
+    const std::string note50 = std::string("Text\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 14);
+    for (const std::string& doc : {repeated(note42, 300) + "\n", wp5Prefix() + repeated(note50, 300) + "\n"}) {
+        auto c = perfconvBytes(doc);
+        EXPECT_EQ(c.status, 0);
+        EXPECT_EQ(count(c.output, "\r\n\\N"), 300u);
+        EXPECT_EQ(count(c.output, "Note"), 300u);
+        EXPECT_TRUE(c.output.ends_with("\\=\r\n"));
+    }
+}
+
+// A box group of 5.0 whose stored lengths reach past the end of the file.
+std::string box(uint16_t length, uint16_t captionLength, size_t bytesPresent)
+{
+    std::string data(bytesPresent, '\x01');
+    if (bytesPresent >= 117) {
+        data[115] = static_cast<char>(captionLength & 0xFF);
+        data[116] = static_cast<char>(captionLength >> 8);
+    }
+    if (bytesPresent > 117)
+        data[117] = '\x8E';
+    return std::string("\xDA\x00", 2) + static_cast<char>(length & 0xFF) + static_cast<char>(length >> 8) + data;
+}
+
+TEST(Stress, BoxLengthsBeyondTheFile)
+{
+    for (const std::string& b : {box(0xFFFF, 0, 20), box(0xFFFF, 0xFFFF, 300), box(200, 0x7FFF, 200), box(130, 100, 130)}) {
+        auto c = perfconvBytes(wp5Prefix() + "Before" + b);
+        EXPECT_EQ(c.status, 0);
+        EXPECT_NE(c.output.find("Before"), std::string::npos);
+        EXPECT_TRUE(c.output.ends_with("\\=\r\n"));
+    }
+}
+
 }  // namespace
