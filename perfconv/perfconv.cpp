@@ -65,9 +65,7 @@ int run(std::vector<std::string> args, const RunEnv& env)
         s.w.initVars();
         getFiles(s, args);
         translate(s);
-        s.w.mergeFiles(s.outFile);
-        if (!s.outFile.close())
-            s.croak("can't write", s.outName);
+        s.w.mergeFiles(s.outFile, s.outName);
         return 0;
     } catch (const qz::Fatal& fatal) {
         return fatal.status;

@@ -44,7 +44,7 @@ void Writer::copyGroup(group& g, TextStream& out)
     } while (n == block.size());
 }
 
-void Writer::mergeFiles(TextStream& outFile)
+void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
 {
     flushAllGroups();
     outFile.putText(documentHeader);
@@ -53,6 +53,8 @@ void Writer::mergeFiles(TextStream& outFile)
     if (noteG.used)
         copyGroup(noteG, outFile);
     copyGroup(mainG, outFile);
+    if (!outFile.close())
+        host.croak("can't write", outName);
     removeTemps();
 }
 

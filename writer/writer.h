@@ -46,7 +46,9 @@ public:
     // Temporary streams and output assembly.
     bool tempfile(group& g, std::string_view tempname);
     void copyGroup(group& g, TextStream& out);
-    void mergeFiles(TextStream& outFile);
+    // Writes the output document and closes it; a failed write is fatal
+    // and leaves the temporary files in place.
+    void mergeFiles(TextStream& outFile, std::string_view outName);
     void removeTemps();
 
     // Placement, spacing and fonts.
