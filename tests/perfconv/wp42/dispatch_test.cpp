@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                 19, ""},
         RowCase{"hard space", bytes({'a', 0xA0, 'b'}), fill(10) + "a\\6t\\1b", 13, ""},
         RowCase{"tab at the start of a line", bytes({0x09, 'a'}), fill(14) + "\\[a", 16, ""},
+        RowCase{"tab from column 14", bytes({'a', 'b', 'c', 'd', 0x09, 'x'}), fill(10) + "abcd" + fill(5) + "\\[x", 21,
+                ""},
         RowCase{"underline", bytes({0x94, 'x', 0x95}), "\\!" + fill(10) + "x\\1", 11, ""},
         RowCase{"bold", bytes({0x9D, 'x', 0x9C}), "\\4" + fill(10) + "x\\1", 11, ""},
         RowCase{"math character outside math mode", bytes({0xA1}), "", 0, complaint("stray math character")},
