@@ -3,11 +3,29 @@
 
 #include <cstdint>
 
+#include "qzfont.h"
+
 namespace perfconv {
 
 struct Trans5State {
-    int rowNum = 1;   // line counter for messages
+    int rowNum = 1;   // line counter for messages; only a page end resets it
     int pageNum = 1;  // page counter for messages and page selectors
+
+    int center = 0;          // a centred text is being translated
+    int attr = 0;            // an attribute is open
+    int indent = 0;          // an indented paragraph is open
+    int extendContinue = 0;  // an extended character's escape has switched the output font away from the top of the stack
+    int extendNum = 0;       // extended-character codes met so far
+    qz::QZfont previousChar = qz::STANDARD;  // font whose escape the last extended character wrote
+
+    int TableNum = 0;   // table boxes met so far
+    int FigureNum = 0;  // figure boxes met so far
+    int TextNum = 0;    // text boxes met so far
+
+    int nesting = 0;  // codes open whose enclosed text goes through translate5 again
+
+    double noteSpacing = 0;  // space between notes in inches, set by the note options
+    double numSpace = 0;     // the same space in lines
 };
 
 }  // namespace perfconv

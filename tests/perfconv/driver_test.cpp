@@ -10,18 +10,11 @@
 
 using qztest::Conversion;
 using qztest::crlfLines;
+using qztest::fills;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
 
 namespace {
-
-std::string fills(int n)
-{
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += "\\ ";
-    return s;
-}
 
 // A 5.0 prefix: the mark, WPC, the little-endian document offset and filler
 // up to that offset.

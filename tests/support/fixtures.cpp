@@ -23,6 +23,27 @@ std::string crlfLines(std::initializer_list<std::string_view> lines)
     return out;
 }
 
+std::string fills(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += "\\ ";
+    return s;
+}
+
+void placeText(qz::Writer& w, std::string_view text)
+{
+    for (char c : text) {
+        if (c == ' ') {
+            w.doSpace();
+            continue;
+        }
+        w.setPosition();
+        w.emitChar(c);
+        ++w.curRow().pos;
+    }
+}
+
 const std::string perfHeader = crlfLines({"\\1qz", "\\U1STANDARD", "\\U4BOLD", "\\U6SYMBOL", "\\U8LINEDRAW", "\\U!UNDERLIN"});
 
 std::string readFile(const fs::path& p)

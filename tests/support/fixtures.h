@@ -18,6 +18,13 @@ namespace qztest {
 // Joins lines, each followed by CR LF, as they stand in a Quazel document.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
 
+// n fixed blanks, "\ " each: the fill of a base row up to a margin.
+std::string fills(int n);
+
+// Places text in the writer's current row: letters take a column each,
+// blanks are breakable spaces.
+void placeText(qz::Writer& w, std::string_view text);
+
 // The six lines that open every perfconv document.
 extern const std::string perfHeader;
 

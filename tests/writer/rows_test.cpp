@@ -11,21 +11,6 @@ using qztest::WriterRig;
 
 namespace {
 
-// Places text at the current row: letters take a column each, blanks are
-// breakable spaces.
-void place(Writer& w, std::string_view text)
-{
-    for (char c : text) {
-        if (c == ' ') {
-            w.doSpace();
-            continue;
-        }
-        w.setPosition();
-        w.emitChar(c);
-        ++w.curRow().pos;
-    }
-}
-
 std::string as(int n) { return std::string(static_cast<size_t>(n), 'a'); }
 
 
@@ -41,7 +26,7 @@ TEST(Rows, EmptyDocumentWritesOnlyTheGroupEnd)
 TEST(Rows, LineWithoutScriptsIsTheRowAboveAndTheBaseRow)
 {
     WriterRig rig;
-    place(rig.w, "Hi");
+    qztest::placeText(rig.w, "Hi");
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ Hi"}));
     EXPECT_EQ(rig.w.mainG.NewLine, 1);
@@ -60,7 +45,7 @@ TEST_P(Split, WritesTheExpectedBlocks)
 {
     const SplitCase& c = GetParam();
     WriterRig rig(WriterKind::perfconv, "", 0, c.truncate);
-    place(rig.w, c.text);
+    qztest::placeText(rig.w, c.text);
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), c.expected) << c.title;
 }
@@ -82,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rows, BreakAtColumn78IsNotRecorded)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    place(rig.w, as(10) + " " + as(66) + " ");  // blanks at columns 10 and 77
+    qztest::placeText(rig.w, as(10) + " " + as(66) + " ");  // blanks at columns 10 and 77
     EXPECT_EQ(rig.w.mainG.base().whPos, 77);
-    place(rig.w, " ");  // column 78
+    qztest::placeText(rig.w, " ");  // column 78
     EXPECT_EQ(rig.w.mainG.base().whPos, 77);
 }
 
@@ -92,9 +77,9 @@ TEST(Rows, ScriptRowIsWrittenWholeBeforeTheContinuation)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.upRow();
-    place(rig.w, "x");
+    qztest::placeText(rig.w, "x");
     rig.w.mainG.CurRow = baseRow;
-    place(rig.w, as(40) + " " + as(37));  // the base row starts with a fill under x
+    qztest::placeText(rig.w, as(40) + " " + as(37));  // the base row starts with a fill under x
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", "\\ " + as(40), "\\+", " " + as(37)}));
 }
@@ -102,7 +87,7 @@ TEST(Rows, ScriptRowIsWrittenWholeBeforeTheContinuation)
 TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
 {
     WriterRig rig;
-    place(rig.w, "a");
+    qztest::placeText(rig.w, "a");
     rig.w.flush();
     std::string before = crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ a"});
     rig.w.endGroup();
@@ -112,7 +97,7 @@ TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
 TEST(Rows, EndGroupClosesAnOpenLine)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    place(rig.w, "a");
+    qztest::placeText(rig.w, "a");
     rig.w.endGroup();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a", "\\="}));
 }
@@ -122,7 +107,7 @@ TEST(Rows, PerfconvFlushAllGroupsLeavesAnOpenHeaderWithoutEnd)
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.headG.used = 1;
     rig.w.curGroup = &rig.w.headG;
-    place(rig.w, "h");
+    qztest::placeText(rig.w, "h");
     rig.w.flushAllGroups();
     EXPECT_EQ(rig.written(rig.w.headG), crlfLines({"\\+", "h"}));
     EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
@@ -134,7 +119,7 @@ TEST(Rows, StarconvFlushAllGroupsEndsEveryUsedGroup)
     WriterRig rig(WriterKind::starconv);
     rig.w.footG.used = 1;
     rig.w.curGroup = &rig.w.footG;
-    place(rig.w, "f");
+    qztest::placeText(rig.w, "f");
     rig.w.flushAllGroups();
     EXPECT_EQ(rig.written(rig.w.footG), crlfLines({"\\+", "f", "\\="}));
     EXPECT_EQ(rig.written(rig.w.headG), "");
@@ -144,7 +129,7 @@ TEST(Rows, StarconvFlushAllGroupsEndsEveryUsedGroup)
 TEST(Rows, LineEndInARowIsWrittenAsCrLf)
 {
     WriterRig rig(WriterKind::starconv);
-    place(rig.w, "a");
+    qztest::placeText(rig.w, "a");
     rig.w.emitStr("\n\\+");
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), "\\+\r\na\r\n\\+\r\n");

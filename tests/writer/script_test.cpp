@@ -11,13 +11,6 @@ using qztest::WriterRig;
 
 namespace {
 
-void letter(Writer& w, char c)
-{
-    w.setPosition();
-    w.emitChar(c);
-    ++w.curRow().pos;
-}
-
 // A host whose one translated item is a soft return.
 class ReturnItemHost : public FakeHost {
 public:
@@ -51,7 +44,7 @@ TEST(Scripts, UpTextDownStaysInRowFour)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.upRow();
-    letter(rig.w, 'x');
+    qztest::placeText(rig.w, "x");
     rig.w.downRow();
     EXPECT_EQ(rig.w.mainG.CurRow, 5);
     EXPECT_EQ(rig.w.mainG.Supers, 1);
@@ -63,7 +56,7 @@ TEST(Scripts, DownTextUpWritesARowBelow)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.downRow();
-    letter(rig.w, 'x');
+    qztest::placeText(rig.w, "x");
     rig.w.upRow();
     EXPECT_EQ(rig.w.mainG.Subs, 1);
     rig.w.flush();
@@ -75,7 +68,7 @@ TEST(Scripts, TwoUpOneDownKeepsBothRows)
     WriterRig rig(WriterKind::perfconv, "", 0);
     rig.w.upRow();
     rig.w.upRow();
-    letter(rig.w, 'x');
+    qztest::placeText(rig.w, "x");
     rig.w.downRow();
     EXPECT_EQ(rig.w.mainG.CurRow, 4);
     EXPECT_EQ(rig.w.mainG.Supers, 2);
@@ -97,7 +90,7 @@ TEST(Scripts, MovesWithinWiderExtentsKeepThem)
 TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
 {
     WriterRig rig(WriterKind::perfconv, "x");
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     rig.w.doSuperScript();
     EXPECT_EQ(rig.host.translated, "x");
     EXPECT_EQ(rig.w.mainG.Rows[4].line, std::string(11, ' '));
@@ -125,7 +118,7 @@ TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
     w.tempfile(w.mainG, "main");
     w.doSuperScript();
     EXPECT_EQ(w.mainG.CurRow, 5);
-    letter(w, 'b');
+    qztest::placeText(w, "b");
     w.flush();
     w.mainG.file.rewind();
     char buf[64] = {};
@@ -141,7 +134,7 @@ TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
     rig.w.doHardReturn();
     EXPECT_EQ(rig.w.mainG.CurRow, 3);
     EXPECT_EQ(rig.w.mainG.Supers, 2);
-    letter(rig.w, 'y');
+    qztest::placeText(rig.w, "y");
     rig.w.flush();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
 }

@@ -6,31 +6,13 @@
 
 using namespace qz;
 using qztest::crlfLines;
+using qztest::fills;
 using qztest::WriterRig;
-
-namespace {
-
-std::string fills(int n)
-{
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += "\\ ";
-    return s;
-}
-
-void letter(Writer& w, char c)
-{
-    w.setPosition();
-    w.emitChar(c);
-    ++w.curRow().pos;
-}
-
-}  // namespace
 
 TEST(Placement, FirstCharacterFollowsTenFills)
 {
     WriterRig rig;
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     EXPECT_EQ(rig.w.mainG.base().line, fills(10) + "a");
     EXPECT_EQ(rig.w.mainG.base().pos, 11);
     EXPECT_EQ(rig.w.mainG.NewLine, 0);
@@ -40,7 +22,7 @@ TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
 {
     WriterRig rig;
     for (char c : std::string("abcde"))
-        letter(rig.w, c);
+        qztest::placeText(rig.w, std::string(1, c));
     rig.w.upRow();
     rig.w.setPosition();
     row& up = rig.w.mainG.Rows[4];
@@ -53,7 +35,7 @@ TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
 TEST(Placement, StarconvHasNoMargin)
 {
     WriterRig rig(WriterKind::starconv);
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     EXPECT_EQ(rig.w.mainG.base().line, "a");
 }
 
@@ -70,7 +52,7 @@ TEST_P(Tabs, EndOnTheNextStop)
     const TabCase& c = GetParam();
     WriterRig rig(WriterKind::perfconv, "", 0);
     for (int i = 0; i < c.from; ++i)
-        letter(rig.w, 'x');
+        qztest::placeText(rig.w, "x");
     rig.w.doTab();
     EXPECT_EQ(rig.w.mainG.base().line, std::string(static_cast<size_t>(c.from), 'x') + c.added);
     EXPECT_EQ(rig.w.mainG.base().pos, c.to);
@@ -102,9 +84,9 @@ TEST(Tabs, InAScriptRowUseBlanks)
 TEST(Returns, SoftReturnAddsABlankOnlyAfterText)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     rig.w.doSoftReturn();
-    letter(rig.w, 'b');
+    qztest::placeText(rig.w, "b");
     rig.w.doSpace();
     rig.w.doSoftReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a ", "\\+", "b "}));
@@ -126,7 +108,7 @@ TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
     WriterRig rig;
     rig.w.softLmargin = rig.w.lMargin = 20;
     rig.w.softRmargin = rig.w.rMargin = 50;
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
     EXPECT_EQ(rig.w.lMargin, 10);
@@ -139,9 +121,9 @@ TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
 TEST(Returns, StarconvReturnsAppendALineEndAndTheRowAbove)
 {
     WriterRig rig(WriterKind::starconv);
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
-    letter(rig.w, 'b');
+    qztest::placeText(rig.w, "b");
     rig.w.doSoftReturn();
     EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a\\,", "\\+", "\\+", "b ", "\\+"}));
     EXPECT_EQ(rig.w.rowNum, 1);
@@ -159,7 +141,7 @@ TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
 TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
 {
     WriterRig rig(WriterKind::perfconv, "", 0);
-    letter(rig.w, 'a');
+    qztest::placeText(rig.w, "a");
     rig.w.doSoftSpace();
     EXPECT_EQ(rig.w.mainG.base().line, "a\\ ");
     EXPECT_EQ(rig.w.mainG.base().whPos, 1);

@@ -1,0 +1,131 @@
+// WordPerfect 5.0 attributes and scripts. Nested attributes: an attribute
+// opened inside another clears attr when it ends, which ends the outer loop;
+// the outer attribute's off code is then closed by the dispatcher.
+
+#include "wp50/attr5.h"
+
+#include <algorithm>
+
+#include "wp50/trans5.h"
+#include "wp50/units5.h"
+
+namespace perfconv {
+
+namespace {
+
+constexpr uint8_t attrOnCode = 0xC3;
+constexpr uint8_t attrOffCode = 0xC4;
+constexpr int superscript = 5;
+constexpr int subscript = 6;
+constexpr uint8_t lastAttribute = 15;
+
+bool pushAttrFont(Perfconv& s, qz::QZfont f)
+{
+    size_t before = s.w.curRow().line.size();
+    s.w.pushFont(f);
+    return s.w.curRow().line.size() != before;
+}
+
+// Translates the attributed text. Returns the byte that ended it, or -1 when
+// the loop found attr cleared by a nested attribute.
+int attributedText(Perfconv& s)
+{
+    while (s.t5.attr) {
+        auto b = static_cast<uint8_t>(s.nextchar());
+        if (b == attrOffCode || endsDocument(b))
+            return b;
+        translate5(s, b);
+    }
+    return -1;
+}
+
+// Puts the row back after a script's text. Text that ended the line (a soft
+// return) has left the writer on a new line's base row, where it stays;
+// whatever row results is kept within the rows that the line writes.
+void moveBack(qz::group& g, int scriptRow, int step)
+{
+    if (g.CurRow == scriptRow)
+        g.CurRow += step;
+    g.Supers = std::max(g.Supers, qz::baseRow - g.CurRow);
+    g.Subs = std::max(g.Subs, g.CurRow - qz::baseRow);
+}
+
+}  // namespace
+
+std::optional<qz::QZfont> attrFont(uint8_t number)
+{
+    switch (number) {
+    case 3: return qz::SMALL;
+    case 8: return qz::ITALIC;
+    case 12: return qz::BOLD;
+    case 14: return qz::UNDERLIN;
+    default: return std::nullopt;
+    }
+}
+
+bool popAttrFont(Perfconv& s)
+{
+    size_t before = s.w.curRow().line.size();
+    s.w.popFont();
+    return s.w.curRow().line.size() != before;
+}
+
+void endExtendRun(Perfconv& s, bool escapeWritten)
+{
+    if (!escapeWritten)
+        switchBackFont(s);
+    s.t5.extendContinue = 0;
+}
+
+void AttrOn(Perfconv& s)
+{
+    NestLevel level(s);
+    if (level.refused())
+        return;
+    s.t5.attr = 1;
+    auto number = static_cast<uint8_t>(s.nextchar());
+    if (number == superscript || number == subscript) {
+        endExtendRun(s, false);
+        doWP5Script(s, number);
+        return;
+    }
+    if (number > lastAttribute)
+        complain5(s, "Unrecognize font attribute");
+    std::optional<qz::QZfont> font = attrFont(number);
+    bool convert = font.has_value();
+    endExtendRun(s, convert && pushAttrFont(s, *font));
+    if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
+        complain5(s, "bad attribute on sequence");
+    int end = attributedText(s);
+    if (end == attrOffCode) {
+        s.t5.attr = 0;
+        endExtendRun(s, convert && popAttrFont(s));
+        SkipBytes(s, 2);
+    } else if (end >= 0) {
+        complain5(s, "Do not set attribute off");
+    }
+}
+
+void doWP5Script(Perfconv& s, int script)
+{
+    if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
+        complain5(s, "bad attribute on sequence");
+    if (script == superscript)
+        s.w.upRow();
+    else
+        s.w.downRow();
+    int scriptRow = s.w.curGroup->CurRow;
+    uint8_t b = 0;
+    for (;;) {
+        b = static_cast<uint8_t>(s.nextchar());
+        if (b == attrOffCode || endsDocument(b))
+            break;
+        translate5(s, b);
+    }
+    if (b != attrOffCode)
+        return;
+    SkipBytes(s, 2);
+    moveBack(*s.w.curGroup, scriptRow, script == superscript ? +1 : -1);
+}
+
+}  // namespace perfconv

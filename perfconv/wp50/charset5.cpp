@@ -1,0 +1,40 @@
+// Extended characters of WordPerfect 5.0. A run of characters of one font
+// carries one font escape; the next printable character switches back to
+// the font on top of the stack (the stack itself is not changed).
+
+#include "wp50/charset5.h"
+
+#include "wp50/trans5.h"
+
+namespace perfconv {
+
+namespace {
+constexpr uint8_t extendCode = 0xC0;
+}
+
+void doWP5extendChar(Perfconv& s)
+{
+    Trans5State& t = s.t5;
+    if (t.extendNum == 0)
+        t.previousChar = s.w.currentFont();
+    ++t.extendNum;
+    auto code = static_cast<uint8_t>(s.nextchar());
+    auto set = static_cast<int8_t>(s.nextchar());
+    if (const qz::extendedPCcharacter* ec = ext5char(set, code)) {
+        s.w.setPosition();
+        if (ec->font != t.previousChar || t.extendContinue == 0) {
+            s.w.emitChar('\\');
+            s.w.emitChar(qz::slotChar(ec->font));
+            t.previousChar = ec->font;
+            t.extendContinue = 1;
+        }
+        s.w.emitChar(ec->ch);
+        if (ec->ch == '\\')
+            s.w.emitChar('\\');
+        ++s.w.curRow().pos;
+    }
+    if (static_cast<uint8_t>(s.nextchar()) != extendCode)
+        complain5(s, "bad extended-character specification");
+}
+
+}  // namespace perfconv

@@ -1,0 +1,19 @@
+#pragma once
+// WordPerfect 5.0 extended characters: code 0xC0 names a character set and
+// a character number, mapped by the tables of sets 0 to 8.
+
+#include <cstdint>
+
+#include "perfconv.h"
+
+namespace perfconv {
+
+// 0xC0: the character number, the set number and the closing 0xC0.
+void doWP5extendChar(Perfconv& s);
+
+// The entry of a set (0 to 8) for a character number; nullptr for any other
+// set. A number beyond its set's table comes out as a blank of the standard
+// font, the tables' own entry for a character without an equivalent.
+const qz::extendedPCcharacter* ext5char(int set, uint8_t code);
+
+}  // namespace perfconv

@@ -1,0 +1,40 @@
+// Operand readers and unit conversions of the WordPerfect 5.0 translator.
+
+#include "wp50/units5.h"
+
+namespace perfconv {
+
+void SkipBytes(Perfconv& s, int num)
+{
+    for (int i = 0; i < num && !s.atEnd(); ++i)
+        s.nextchar();
+}
+
+int16_t getColPos(Perfconv& s, int num)
+{
+    uint16_t value = 0;
+    for (int i = 0; i < num; ++i) {
+        auto b = static_cast<uint16_t>(static_cast<uint8_t>(s.nextchar()));
+        if (i < 2)
+            value = static_cast<uint16_t>(value | (b << (8 * i)));
+    }
+    return static_cast<int16_t>(value);
+}
+
+int getColSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / unitsPerColumn; }
+
+int getLineSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / unitsPerLine; }
+
+int wpColumn(const Perfconv& s, int column) { return column + s.MarginOffset - 10; }
+
+void skipLength(Perfconv& s, int16_t N) { SkipBytes(s, static_cast<uint16_t>(N)); }
+
+void skipData(Perfconv& s) { skipLength(s, getColPos(s, 2)); }
+
+void skipVariable(Perfconv& s)
+{
+    SkipBytes(s, 1);
+    skipData(s);
+}
+
+}  // namespace perfconv

@@ -1,0 +1,59 @@
+// Assembly of the output document: the header, then the header, note and
+// main groups copied whole from their temporary streams.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::crlfLines;
+using qztest::perfHeader;
+using qztest::WriterRig;
+
+namespace {
+
+std::string merge(WriterRig& rig)
+{
+    qztest::ScratchDir dir;
+    TextStream out;
+    EXPECT_TRUE(out.create("out.qz", false));
+    rig.w.mergeFiles(out, "out.qz");
+    return qztest::readFile("out.qz");
+}
+
+}  // namespace
+
+TEST(Output, GroupsFollowTheHeaderInTheirOrder)
+{
+    WriterRig rig;
+    rig.w.mainG.file.putText("main\n");
+    rig.w.noteG.file.putText("note\n");
+    rig.w.headG.file.putText("head\n");
+    rig.w.noteG.used = 1;
+    rig.w.headG.used = 1;
+    std::string out = merge(rig);
+    // The fake host writes no note separator.
+    EXPECT_EQ(out, perfHeader + crlfLines({"head", "note", "main", "\\="}));
+}
+
+TEST(Output, UnusedGroupsAreLeftOut)
+{
+    WriterRig rig;
+    rig.w.noteG.file.putText("note\n");
+    rig.w.headG.file.putText("head\n");
+    EXPECT_EQ(merge(rig), perfHeader + "\\=\r\n");
+}
+
+class BlockCopy : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(BlockCopy, CopiesStreamsOfWholeBlocks)
+{
+    // The main group's group end adds four bytes to what is written here.
+    size_t size = GetParam();
+    std::string text(size - 4, 'x');
+    WriterRig rig;
+    rig.w.mainG.file.putRaw(text);
+    EXPECT_EQ(merge(rig), perfHeader + text + "\\=\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, BlockCopy, ::testing::Values(511, 512, 513, 1024, 70000));
