@@ -20,9 +20,9 @@ struct DocCase {
 
 std::string F10(std::string_view text) { return fills(10) + std::string(text); }
 
-class Dispatch : public ::testing::TestWithParam<DocCase> {};
+class Wp5Text : public ::testing::TestWithParam<DocCase> {};
 
-TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5Text, WritesTheRowsWorkedOutByHand)
 {
     const DocCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -32,7 +32,7 @@ TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Dispatch,
+    Wp5, Wp5Text,
     ::testing::Values(
         DocCase{"letters after the margin fill", "ab", doc({"\\+", F10("ab")})},
         DocCase{"a backslash is doubled", "a\\b", doc({"\\+", F10("a\\\\b")})},
@@ -67,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every byte the dispatcher ignores: between two letters it leaves them side
 // by side. The mode and end-of-centre codes write nothing either.
-class Ignored : public ::testing::TestWithParam<int> {};
+class Wp5Ignored : public ::testing::TestWithParam<int> {};
 
-TEST_P(Ignored, WritesNothing)
+TEST_P(Wp5Ignored, WritesNothing)
 {
     qztest::Conversion r = perfconvBytes(wp5("a" + bytes({GetParam()}) + "b"));
     EXPECT_EQ(r.output, doc({"\\+", F10("ab")}));
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Ignored,
                          ::testing::Values(0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x0B, 0x0C, 0x0E, 0x0F, 0x10, 0x11,
                                            0x12, 0x13, 0x14, 0x15, 0x16, 0x80, 0x81, 0x82, 0x86, 0x8A, 0x8B, 0x8C,
                                            0x8E, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x9A, 0x9B, 0x9E, 0x9F,
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
 
 // Every unanticipated byte: one complaint naming it, nothing written, and
 // the row is still brought up to the margin.
-class Unanticipated : public ::testing::TestWithParam<int> {};
+class Wp5Unanticipated : public ::testing::TestWithParam<int> {};
 
-TEST_P(Unanticipated, ComplainsAndWritesNothing)
+TEST_P(Wp5Unanticipated, ComplainsAndWritesNothing)
 {
     int b = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(bytes({b}) + "ab"));
@@ -108,7 +108,7 @@ std::vector<int> unanticipatedBytes()
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
 
 TEST(Wp5Dispatch, AnUnanticipatedByteAloneStillStartsALine)
 {

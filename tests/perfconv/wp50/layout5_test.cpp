@@ -45,9 +45,9 @@ struct DocCase {
     std::string expected;
 };
 
-class Layout : public ::testing::TestWithParam<DocCase> {};
+class Wp5LayoutCases : public ::testing::TestWithParam<DocCase> {};
 
-TEST_P(Layout, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5LayoutCases, WritesTheRowsWorkedOutByHand)
 {
     const DocCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -57,7 +57,7 @@ TEST_P(Layout, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Tabs, Layout,
+    Wp5Tabs, Wp5LayoutCases,
     ::testing::Values(
         DocCase{"a tab writes its mark one column before the tab column", tabCode(0x00, 20) + "x",
                 doc({"\\+", F(19, "\\[x")})},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(20, "ab\\,"), "\\+", F(10, "c")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Indents, Layout,
+    Wp5Indents, Wp5LayoutCases,
     ::testing::Values(
         DocCase{"an indent lasts to its hard return", indentCode(0, 600, 15) + "ab\rcd\ne",
                 doc({"\\+", F(15, "ab "), "\\+", F(15, "cd\\,"), "\\+", F(10, "e")})},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Page, Layout,
+    Wp5Page, Wp5LayoutCases,
     ::testing::Values(
         DocCase{"a left margin of 1.5 inches", marginCode(1800, 1200) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})},
         DocCase{"double spacing widens the line", spacingCode(0, 2) + "a", doc({"\\+", "\\+", F(10, "a"), "\\-"})},
@@ -133,9 +133,9 @@ struct ComplaintCase {
     std::string message;
 };
 
-class LayoutComplaint : public ::testing::TestWithParam<ComplaintCase> {};
+class Wp5LayoutComplaint : public ::testing::TestWithParam<ComplaintCase> {};
 
-TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
+TEST_P(Wp5LayoutComplaint, ReportsOnceAndGoesOn)
 {
     const ComplaintCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -145,7 +145,7 @@ TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, LayoutComplaint,
+    Wp5, Wp5LayoutComplaint,
     ::testing::Values(ComplaintCase{"centring", tabCode(0xE0, 20, 'A') + "x\x83", "bad centered text sequence"},
                       ComplaintCase{"tab", tabCode(0x00, 20, 'A') + "x", "bad tab text sequence"},
                       ComplaintCase{"alignment", tabCode(0x40, 20, 'A') + "x\x83.", "bad tab alignment text sequence"},
@@ -225,9 +225,9 @@ struct SpacingCase {
     int supers, subs;
 };
 
-class Spacing : public ::testing::TestWithParam<SpacingCase> {};
+class Wp5Spacing : public ::testing::TestWithParam<SpacingCase> {};
 
-TEST_P(Spacing, TurnsIntoRowsAboveAndBelow)
+TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
 {
     const SpacingCase& c = GetParam();
     Wp5Rig rig(spacingCode(c.fraction, c.integer) + "Z");
@@ -239,7 +239,7 @@ TEST_P(Spacing, TurnsIntoRowsAboveAndBelow)
 
 // The fraction byte counts 256ths and is added: 0x40 is a quarter, 0xC0
 // three quarters.
-INSTANTIATE_TEST_SUITE_P(Wp5, Spacing,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Spacing,
                          ::testing::Values(SpacingCase{0x00, 1, 1, 0}, SpacingCase{0x80, 1, 1, 1},
                                            SpacingCase{0x00, 2, 2, 1}, SpacingCase{0x40, 1, 1, 1},
                                            SpacingCase{0xC0, 1, 2, 1}, SpacingCase{0x80, 2, 2, 2},
