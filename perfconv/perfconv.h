@@ -30,6 +30,13 @@ public:
     int16_t nextchar() override;
     bool atEnd() const override;
     void pushBackChar(int16_t ch);
+    // Offset of the next byte nextchar returns (a byte pushed back counts as
+    // unread), and going to such an offset; seek empties the push-back.
+    int64_t tell() const;
+    void seek(int64_t pos);
+    // Makes the input end at the offset `end` (none when negative): nextchar
+    // then returns 0 and atEnd holds there, as at the end of the file.
+    void limitInput(int64_t end);
 
     // Diagnostics.
     void bitch(std::string_view st);
@@ -50,6 +57,8 @@ public:
 
     qz::ByteReader inFile;
     int8_t chBuffer = -1;  // the push-back slot; 0xFF means empty
+    int64_t inputLimit = -1;
+    bool limitMet = false;
     qz::TextStream outFile;
     std::string outName;
 

@@ -1,13 +1,152 @@
-// Notes of a WordPerfect 4.2 document.
+// Notes of a WordPerfect 4.2 document: the reference mark in the text, the
+// note's text in the note group under its note-start line, and the separator
+// written at the end.
 
 #include "wp42/notes.h"
 
+#include <string>
+
+#include "wp42/operands.h"
+
 namespace perfconv {
 
-// Ends the note group with the separator section.
+namespace {
+constexpr uint8_t noteOptionCode = 0xE3;
+constexpr uint8_t noteHeadEnd = 0x8D;
+constexpr uint8_t numberedStyle = 0x02;
+constexpr uint8_t firstNoteNumber = 0x21;
+constexpr uint8_t lastNoteNumber = 0xFF;
+constexpr int noteOptionSkip = 74 + 1;
+constexpr int shortSeparator = 20;
+
+void emitNoteMark(Perfconv& s, uint8_t num)
+{
+    s.w.emitStr("\\F");
+    s.w.emitChar(static_cast<char>(num));
+}
+
+// The reference mark, one row above the text; it takes one column.
+void markReference(Perfconv& s)
+{
+    s.w.upRow();
+    s.w.setPosition();
+    ++s.w.curRow().pos;
+    emitNoteMark(s, s.t4.noteNumber);
+    s.w.downRow();
+}
+
+void openNote(Perfconv& s)
+{
+    markReference(s);
+    s.t4.noteReturn = s.w.curGroup;
+    s.w.curGroup = &s.w.noteG;
+    s.w.noteG.used = 1;
+    startNote(s, s.t4.noteNumber);
+    s.w.setPosition();
+    if (readByte(s) == numberedStyle) {
+        emitNoteMark(s, nextNoteNumber(s));
+        s.w.emitChar('.');
+    } else {
+        s.w.upRow();
+        s.w.doTab();
+        emitNoteMark(s, nextNoteNumber(s));
+        s.w.downRow();
+        s.w.doSpace();
+    }
+    s.w.findNext(static_cast<char>(noteHeadEnd));
+}
+
+// Ends the note's last line, writes the empty lines after it and closes its
+// section; the text goes on in the group that was current when it opened.
+void closeNote(Perfconv& s)
+{
+    if (s.w.noteG.NewLine == 0)
+        s.w.doHardReturn();
+    for (int i = 0; i < s.t4.noteSpacing; ++i)
+        s.w.doHardReturn();
+    s.w.endGroup();
+    s.w.curGroup = s.t4.noteReturn != nullptr ? s.t4.noteReturn : &s.w.mainG;
+    s.t4.noteReturn = nullptr;
+}
+
+int separatorLength(Perfconv& s)
+{
+    switch (s.t4.noteSeparator) {
+    case 0: return 0;
+    case 0x20: return shortSeparator;
+    case 0x40: return s.w.rMargin;
+    default: return -1;
+    }
+}
+}  // namespace
+
+void doNote(Perfconv& s)
+{
+    if (s.w.curGroup == &s.w.noteG)
+        closeNote(s);
+    else
+        openNote(s);
+}
+
+void startNote(Perfconv& s, uint8_t num)
+{
+    qz::group* was = s.w.curGroup;
+    s.w.curGroup = &s.w.noteG;
+    if (s.w.noteG.NewLine == 0)
+        s.w.flush();
+    s.w.curGroup = was;
+    writeStreamLine(s, s.w.noteG, std::string("\\N") + static_cast<char>(num));
+}
+
+// Identifiers run from "!" up to 0xFF; after the 223rd note they start again
+// at "!" (never 0x00, which cannot stand in a row), and the first repeated
+// identifier of each round is reported.
+uint8_t nextNoteNumber(Perfconv& s)
+{
+    if (s.t4.notesWrapped) {
+        complain(s, "more than 223 notes: note identifiers repeat");
+        s.t4.notesWrapped = false;
+    }
+    uint8_t num = s.t4.noteNumber;
+    if (num == lastNoteNumber) {
+        s.t4.noteNumber = firstNoteNumber;
+        s.t4.notesWrapped = true;
+    } else {
+        ++s.t4.noteNumber;
+    }
+    return num;
+}
+
+void doNoteOption(Perfconv& s)
+{
+    skipBytes(s, noteOptionSkip);
+    s.t4.noteSpacing = static_cast<int16_t>(readSigned(s) / 2);
+    skipBytes(s, 1);
+    s.t4.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
+    s.w.findNext(static_cast<char>(noteOptionCode));
+}
+
+// The separator section that ends the note group: "\S", the separator line
+// in the line-drawing font, an empty line and the group-end line.
 void insertSeparator(Perfconv& s)
 {
-    s.w.curGroup->file.putText("\\S\n");
+    qz::group& g = s.w.noteG;
+    s.w.curGroup = &g;
+    writeStreamLine(s, g, "\\S");
+    int length = separatorLength(s);
+    if (length < 0) {
+        s.bitch("somebody stepped on the note separator");
+        s.w.endGroup();
+        return;
+    }
+    g.CurRow = qz::baseRow;
+    s.w.setPosition();
+    s.w.pushFont(qz::LINEDRAW);
+    for (int i = 0; i < length; ++i)
+        s.w.emitChar('-');
+    s.w.popFont();
+    s.w.doHardReturn();
+    s.w.doHardReturn();
     s.w.endGroup();
 }
 

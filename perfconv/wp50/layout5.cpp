@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "wp50/notes5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
 
@@ -291,7 +292,7 @@ void doWP5def(Perfconv& s)
     auto sub = static_cast<int8_t>(s.nextchar());
     switch (sub) {
     case 0: case 1: case 2: case 5: case 6: case 7: case 8: skipData(s); break;
-    case 3: case 4: skipData(s); break;  // note options
+    case 3: case 4: doWP5noteOption(s); break;
     default: complain5(s, "Unrecognized WordPerfect definition code"); break;
     }
 }

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "wp50/attr5.h"
+#include "wp50/box5.h"
 #include "wp50/charset5.h"
+#include "wp50/head5.h"
 #include "wp50/layout5.h"
+#include "wp50/notes5.h"
 #include "wp50/units5.h"
 
 namespace perfconv {
@@ -91,11 +94,11 @@ void translate5(Perfconv& s, int16_t ch)
     case 0xD0: doWP5pgFormat(s); break;
     case 0xD1: case 0xD7: case 0xD8: case 0xD9: case 0xDB: skipVariable(s); break;
     case 0xD2: doWP5def(s); break;
-    case 0xD3: skipVariable(s); break;  // note number setting
+    case 0xD3: doWP5setNoteNum(s); break;  // note number setting
     case 0xD4: doWP5format(s); break;
-    case 0xD5: skipVariable(s); break;  // header or footer
-    case 0xD6: skipVariable(s); break;  // footnote or endnote
-    case 0xDA: skipVariable(s); break;  // box: figure, table or text box
+    case 0xD5: doHdFter(s); break;  // header or footer
+    case 0xD6: doWP5note(s); break;  // footnote or endnote
+    case 0xDA: doWP5box(s); break;  // box: figure, table or text box
     // Unanticipated: 0x00, 0x01, 0x08, 0x09, 0x17 to 0x1F, 0x7F, 0x84, 0x85,
     // 0x89, 0x8F, 0x99, 0x9C, 0x9D, 0xB2 to 0xBF, 0xC8 to 0xCF, 0xDC to 0xFF.
     default: placeChar(s, b); break;

@@ -11,11 +11,8 @@ namespace perfconv {
 
 void translate5(Perfconv& s, int16_t ch);
 
-// The deepest nesting of text-enclosing codes that is followed.
-constexpr int maxNesting = 200;
-
 // One level of a text-enclosing code, held by its handler while it runs.
-// Beyond maxNesting levels the code is refused with a complaint: its
+// Beyond maxNesting levels (the bound the 4.2 translator keeps too) the code is refused with a complaint: its
 // handler returns at once, so its opening byte is dropped and the bytes
 // after it are dispatched as usual.
 class NestLevel {

@@ -1,0 +1,22 @@
+#pragma once
+// WordPerfect 5.0 boxes (code 0xDA): figure and text boxes are drawn as a
+// frame of line-drawing characters with the caption below it, table boxes as
+// a bold caption and thick lines above and below the table text.
+
+#include <cstdint>
+#include <string>
+
+#include "perfconv.h"
+
+namespace perfconv {
+
+void doWP5box(Perfconv& s);
+void doWP5TabFig(Perfconv& s, int option);
+int ifChar(uint8_t type);
+void doTableCap(Perfconv& s, int capLength);
+void storeCap(Perfconv& s, int capLength, std::string& capString);
+void drawBox(Perfconv& s, int textLeng, int inLeft, int inTop, int inBottom);
+void putCap(Perfconv& s, const std::string& caption, int option);
+void drawThickLine(Perfconv& s);
+
+}  // namespace perfconv

@@ -1,0 +1,107 @@
+// WordPerfect 5.0 headers and footers. Every "A" definition is written, with
+// a page selector taken from the translator's page counter; "B" definitions
+// are dropped.
+
+#include "wp50/head5.h"
+
+#include <string>
+
+#include "wp50/span5.h"
+#include "wp50/trans5.h"
+#include "wp50/units5.h"
+
+namespace perfconv {
+
+namespace {
+
+constexpr uint8_t hdFtCode = 0xD5;
+// Pages from this one on get no header or footer line: the selector is one digit.
+constexpr int firstUnselectablePage = 10;
+
+char hdFtLetter(int16_t hdft) { return hdft != 0 ? 'F' : 'H'; }
+
+// The selector of a header on the first page: 'D' when it stands on every
+// page (occurrence 0, 1 or 2), 'E' otherwise.
+char firstPageSelector(uint8_t page) { return page <= 2 ? 'D' : 'E'; }
+
+char pageDigit(int pageNum) { return static_cast<char>('0' + pageNum); }
+
+// Writes the header or footer line straight into the header group's stream,
+// after the group's pending line.
+void putHdFtLine(Perfconv& s, int16_t hdft, char selector)
+{
+    qz::group& g = s.w.headG;
+    if (g.NewLine == 0)
+        s.w.flush();
+    g.file.putText(std::string{'\\', hdFtLetter(hdft), selector, '\n'});
+}
+
+}  // namespace
+
+void doHdFter(Perfconv& s)
+{
+    NestLevel level(s);
+    if (level.refused())
+        return;
+    qz::group* saved = s.w.curGroup;
+    s.w.curGroup = &s.w.headG;
+    HdFtHead h = getHdFtType(s);
+    if (h.AorB == 'A') {
+        if (h.page == 0)
+            setNoHF(s, h.hdft);
+        else
+            setHF(s, h.hdft, h.page, h.LengWord1, h.textEnd);
+    }
+    s.w.findNext(static_cast<char>(hdFtCode));
+    s.w.curGroup = saved;
+}
+
+HdFtHead getHdFtType(Perfconv& s)
+{
+    HdFtHead h;
+    int64_t codeStart = inputOffset(s) - 1;
+    int16_t sub = s.nextchar();
+    switch (sub) {
+    case 0: h.hdft = 0; h.AorB = 'A'; break;
+    case 1: h.hdft = 0; h.AorB = 'B'; break;
+    case 2: h.hdft = 1; h.AorB = 'A'; break;
+    case 3: h.hdft = 1; h.AorB = 'B'; break;
+    default: s.bitchX("unrecognized symbol - ", sub); break;
+    }
+    h.LengWord1 = static_cast<uint8_t>(s.nextchar());
+    auto LengWord2 = static_cast<uint8_t>(s.nextchar());
+    h.textEnd = codeStart + (h.LengWord1 | LengWord2 << 8);
+    SkipBytes(s, 7);
+    h.page = static_cast<uint8_t>(s.nextchar());
+    SkipBytes(s, h.page == 0 ? 6 : 10);
+    return h;
+}
+
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textEnd)
+{
+    int pageNum = s.t5.pageNum;
+    if (pageNum >= firstUnselectablePage)
+        return;
+    putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
+    while (inputOffset(s) < textEnd) {
+        int16_t ch = s.nextchar();
+        if (s.atEnd() || static_cast<uint8_t>(ch) == word1)
+            break;
+        translate5(s, ch);
+    }
+    s.w.endGroup();
+    s.w.headG.used = 1;
+}
+
+void setNoHF(Perfconv& s, int16_t hf)
+{
+    int pageNum = s.t5.pageNum;
+    if (pageNum >= firstUnselectablePage)
+        return;
+    putHdFtLine(s, hf, pageNum == 1 ? 'D' : pageDigit(pageNum));
+    s.w.flush();
+    s.w.endGroup();
+    s.w.headG.used = 1;
+}
+
+}  // namespace perfconv

@@ -1,0 +1,134 @@
+// WordPerfect 5.0 notes. A note leaves a raised reference mark in the text
+// where it stands and sends its text to the note group, after the note-start
+// line and an empty line as high as the space between notes.
+
+#include "wp50/notes5.h"
+
+#include <cstdint>
+
+#include "wp42/notes.h"
+#include "wp50/span5.h"
+#include "wp50/trans5.h"
+#include "wp50/units5.h"
+
+namespace perfconv {
+
+namespace {
+
+constexpr uint8_t noteMarkCode = 0x8D;
+constexpr uint8_t defCode = 0xD2;
+// Bytes of a note's end behind the byte that ends its text: the length's
+// high byte, the subfunction and the closing 0xD6.
+constexpr int noteTail = 3;
+// Bytes of the closing length word, the subfunction and the closing 0xD6.
+constexpr int noteTrailer = 4;
+// Bytes of the note options ahead of the note line spacing.
+constexpr int noteOptionHead = 80;
+
+// Writes "\F" and the note's identifier one row above the current row; the
+// mark takes one column.
+void raisedNoteMark(Perfconv& s)
+{
+    s.w.upRow();
+    s.w.setPosition();
+    s.w.emitStr("\\F");
+    s.w.emitChar(static_cast<char>(s.t4.noteNumber));
+    ++s.w.curRow().pos;
+    s.w.downRow();
+}
+
+// The empty line that opens a note, as many lines high as the space
+// between notes; the note's own first line keeps the extents it had.
+void noteSpaceLine(Perfconv& s)
+{
+    qz::group& g = s.w.noteG;
+    int supers = g.Supers;
+    int subs = g.Subs;
+    g.LineSpacing = s.t5.numSpace;
+    s.w.updateLineSpace();
+    s.w.doHardReturn();
+    g.Supers = supers;
+    g.Subs = subs;
+}
+
+// Translates a note's text up to the byte equal to the low byte of the
+// code's length, and at the latest up to the code's closing length word
+// (textEnd): a code in the text that swallows the ending byte does not carry
+// the document into the note. A note-number code in the text shows the
+// note's identifier. Returns whether the ending byte was read.
+bool noteText(Perfconv& s, uint8_t L, int64_t textEnd)
+{
+    while (inputOffset(s) < textEnd) {
+        int16_t ch = s.nextchar();
+        auto b = static_cast<uint8_t>(ch);
+        if (s.atEnd())
+            return false;
+        if (b == L)
+            return true;
+        if (b == noteMarkCode)
+            doInsideNote(s);
+        else
+            translate5(s, ch);
+    }
+    return false;
+}
+
+}  // namespace
+
+void doWP5note(Perfconv& s)
+{
+    NestLevel level(s);
+    if (level.refused())
+        return;
+    int64_t codeStart = inputOffset(s) - 1;
+    SkipBytes(s, 1);  // the subfunction: footnote or endnote
+    auto L = static_cast<uint8_t>(s.nextchar());
+    auto high = static_cast<uint8_t>(s.nextchar());
+    if (high != noteMarkCode)
+        s.w.findNext(static_cast<char>(noteMarkCode));
+    int64_t textEnd = codeStart + (L | high << 8);
+    qz::group* saved = s.w.curGroup;
+    raisedNoteMark(s);
+    s.w.curGroup = &s.w.noteG;
+    s.w.noteG.used = 1;
+    startNote(s, s.t4.noteNumber);
+    noteSpaceLine(s);
+    raisedNoteMark(s);
+    bool ended = noteText(s, L, textEnd);
+    s.w.endGroup();
+    nextNoteNumber(s);
+    s.w.curGroup = saved;
+    // The rest of the code: the length's high byte, the subfunction and the
+    // closing 0xD6 behind the ending byte, or whatever of the closing length
+    // word and those is left when the text ran up to it.
+    if (ended)
+        SkipBytes(s, noteTail);
+    else
+        SkipBytes(s, static_cast<int>(textEnd + noteTrailer - inputOffset(s)));
+}
+
+void doInsideNote(Perfconv& s) { raisedNoteMark(s); }
+
+void doWP5noteOption(Perfconv& s)
+{
+    SkipBytes(s, noteOptionHead);
+    // The fraction byte counts 256ths of a line and is unsigned.
+    auto F = static_cast<uint8_t>(s.nextchar());
+    auto I = static_cast<int8_t>(s.nextchar());
+    qz::group* saved = s.w.curGroup;
+    s.w.curGroup = &s.w.noteG;
+    s.w.noteG.LineSpacing = I + F / 256.0;
+    s.w.updateLineSpace();
+    s.w.curGroup = saved;
+    int16_t S = getColPos(s, 2);
+    s.t5.noteSpacing = static_cast<double>(S) / WPunit;
+    s.t5.numSpace = s.t5.noteSpacing / defaultSpace;
+    s.w.findNext(static_cast<char>(defCode));
+}
+
+// The identifier of a note pairs its reference mark with its text, so every
+// note keeps its own: a number set in the document does not change the
+// identifiers, which go on counting. The code is skipped whole by its length.
+void doWP5setNoteNum(Perfconv& s) { skipVariable(s); }
+
+}  // namespace perfconv
