@@ -56,7 +56,7 @@ TEST_P(WP5HeaderCases, WritesTheExpectedHeaderGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Selectors, WP5HeaderCases,
+    HdFtSelectors, WP5HeaderCases,
     ::testing::Values(
         HdFtCase{"FooterBIsDropped", hdFt(3, 1, "Hi"), "", crlfLines({"\\="})},
         HdFtCase{"HeaderBIsDropped", hdFt(1, 1, "Hi"), "", crlfLines({"\\="})},

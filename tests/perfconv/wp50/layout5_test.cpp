@@ -220,9 +220,9 @@ struct SpacingCase {
     int supers, subs;
 };
 
-class Spacing : public ::testing::TestWithParam<SpacingCase> {};
+class Wp5Spacing : public ::testing::TestWithParam<SpacingCase> {};
 
-TEST_P(Spacing, TurnsIntoRowsAboveAndBelow)
+TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
 {
     const SpacingCase& c = GetParam();
     Wp5Rig rig(spacingCode(c.fraction, c.integer) + "Z");
@@ -234,7 +234,7 @@ TEST_P(Spacing, TurnsIntoRowsAboveAndBelow)
 
 // The fraction byte counts 256ths and is added: 0x40 is a quarter, 0xC0
 // three quarters.
-INSTANTIATE_TEST_SUITE_P(Wp5, Spacing,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Spacing,
                          ::testing::Values(SpacingCase{0x00, 1, 1, 0}, SpacingCase{0x80, 1, 1, 1},
                                            SpacingCase{0x00, 2, 2, 1}, SpacingCase{0x40, 1, 1, 1},
                                            SpacingCase{0xC0, 1, 2, 1}, SpacingCase{0x80, 2, 2, 2},

@@ -83,7 +83,7 @@ TEST_P(WP5NoteOptions, SpaceAndSpacingGiveTheNoteItsRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spacing, WP5NoteOptions,
+    NoteSpace, WP5NoteOptions,
     ::testing::Values(
         // 600 units, half an inch: 3.125 lines.
         OptionCase{"HalfAnInchIsThreeAboveThreeBelow", 0, 1, 600, 3, 3, 1, 0},
