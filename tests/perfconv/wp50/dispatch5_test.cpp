@@ -150,19 +150,18 @@ TEST(Wp5Dispatch, ColumnAndMathModesBelongToTheCurrentGroup)
 {
     struct ModeCase {
         int code;
-        int colMode;
-        int mathMode;
+        int qz::group::*mode;
+        int after;
     };
-    for (ModeCase c : {ModeCase{0x87, 1, 0}, ModeCase{0x88, 0, 0}, ModeCase{0xAF, 0, 0}, ModeCase{0xB0, 0, 0},
-                       ModeCase{0xA7, 0, 1}, ModeCase{0xA8, 0, 0}}) {
+    for (ModeCase c : {ModeCase{0x87, &qz::group::ColMode, 1}, ModeCase{0x88, &qz::group::ColMode, 0},
+                       ModeCase{0xAF, &qz::group::ColMode, 0}, ModeCase{0xB0, &qz::group::ColMode, 0},
+                       ModeCase{0xA7, &qz::group::MathMode, 1}, ModeCase{0xA8, &qz::group::MathMode, 0}}) {
         Wp5Rig rig("");
-        rig.s.w.mainG.ColMode = c.code == 0x87 ? 0 : 1;
-        rig.s.w.mainG.MathMode = c.code == 0xA7 ? 0 : 1;
+        rig.s.w.headG.*c.mode = 1 - c.after;
+        rig.s.w.curGroup = &rig.s.w.headG;
         perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(c.code)));
-        if (c.code == 0x87 || c.code == 0x88 || c.code == 0xAF || c.code == 0xB0)
-            EXPECT_EQ(rig.s.w.mainG.ColMode, c.colMode) << c.code;
-        else
-            EXPECT_EQ(rig.s.w.mainG.MathMode, c.mathMode) << c.code;
+        EXPECT_EQ(rig.s.w.headG.*c.mode, c.after) << c.code;
+        EXPECT_EQ(rig.s.w.mainG.*c.mode, 0) << c.code;
     }
 }
 
