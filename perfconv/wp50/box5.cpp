@@ -200,7 +200,10 @@ void doWP5TabFig(Perfconv& s, int option)
         drawThickLine(s);
     } else {
         setMargins(s, d.xpos - 1, d.xpos + d.width);
-        ++(option == figureBox ? s.t5.FigureNum : s.t5.TextNum);
+        if (option == figureBox)
+            ++s.t5.FigureNum;
+        else
+            ++s.t5.TextNum;
         // Each box keeps its own caption: a box inside the text of another
         // does not replace the outer box's caption.
         std::string caption;

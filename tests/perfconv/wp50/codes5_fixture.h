@@ -78,21 +78,12 @@ inline std::string box(const Box& b) { return varCode(0xDA, b.sub, boxHead(b) + 
 
 inline std::string caption(std::string_view text) { return "\x8E" + std::string(text); }
 
-// n fixed blanks "\ " of a base row.
-inline std::string fill(int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += "\\ ";
-    return out;
-}
-
 inline std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // The note separator block with the default margins.
 inline std::string separatorLines()
 {
-    return crlfLines({"\\S", "\\+", fill(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+", fill(10) + "\\,",
+    return crlfLines({"\\S", "\\+", fills(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+", fills(10) + "\\,",
                       "\\="});
 }
 
