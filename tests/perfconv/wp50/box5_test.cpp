@@ -88,10 +88,25 @@ TEST(WP5Box, TextWithCodesEndsExactlyAtItsStoredLength)
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 
-TEST(WP5Box, OtherSubfunctionIsSkippedWhole)
+// Groups are skipped by their stored length: the data of other kinds of box
+// (an equation's, say) may hold the byte 0xDA.
+TEST(WP5Box, OtherSubfunctionsAreSkippedWhole)
 {
-    Conversion c = perfconvBytes(wp5(box({.sub = 3, .caption = caption("Cap"), .text = "Hi"}) + "z"));
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(10) + "z", "\\="}));
+    for (int sub : {3, 4, 0x85}) {
+        Conversion c = perfconvBytes(wp5(box({.sub = sub, .caption = caption("Cap"), .text = "\xDA" "abc"}) + "z"));
+        EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(10) + "z", "\\="})) << sub;
+    }
+}
+
+// 218 bytes of box data: the low byte of the closing length word is 0xDA.
+TEST(WP5Box, ClosingLengthHoldingTheBoxCodeIsSkipped)
+{
+    std::string text = "Hi" + std::string(95, '\x8E');
+    std::string area = box({.text = text}) + "z";
+    ASSERT_EQ(static_cast<unsigned char>(area[2]), 0xDA);
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\+", fills(10) + "z", "\\="}));
 }
 
 // The thick line's column count is the columns it fills, so the note mark

@@ -87,6 +87,17 @@ TEST(WP5Header, UnrecognisedSubfunctionIsReportedAndSkipped)
     EXPECT_NE(c.err.find("\nPERFCONV complaint: unrecognized symbol - : 7."), std::string::npos) << c.err;
 }
 
+// 213 bytes of data: the low byte of the closing length word is 0xD5. The
+// code is skipped by its length, so the document goes on after it.
+TEST(WP5Header, ClosingLengthHoldingTheHeaderCodeIsSkipped)
+{
+    std::string area = hdFt(0, 0, std::string(195, 'x')) + "z";
+    ASSERT_EQ(static_cast<unsigned char>(area[2]), 0xD5);
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.output,
+              perfHeader + crlfLines({"\\HD", "\\+", "", "\\="}) + crlfLines({"\\+", fills(10) + "z", "\\="}));
+}
+
 // A centred text inside the header swallows the byte that would end the
 // header's text; the text still ends with the code, and the document goes
 // on in the main text.
