@@ -23,9 +23,9 @@ struct AttrCase {
     std::string line;  // the base row of attribute on, "x", attribute off
 };
 
-class Attribute : public ::testing::TestWithParam<AttrCase> {};
+class Wp5AttributeFont : public ::testing::TestWithParam<AttrCase> {};
 
-TEST_P(Attribute, SetsTheTextInItsFont)
+TEST_P(Wp5AttributeFont, SetsTheTextInItsFont)
 {
     const AttrCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(on(c.attribute) + "x" + off(c.attribute)));
@@ -35,7 +35,7 @@ TEST_P(Attribute, SetsTheTextInItsFont)
 
 // The font is pushed before the row is brought to the margin, so its
 // escape stands in front of the fill.
-INSTANTIATE_TEST_SUITE_P(Wp5, Attribute,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5AttributeFont,
                          ::testing::Values(AttrCase{3, "\\2" + F10("x\\1")}, AttrCase{8, "\\3" + F10("x\\1")},
                                            AttrCase{12, "\\4" + F10("x\\1")}, AttrCase{14, "\\!" + F10("x\\1")},
                                            AttrCase{0, F10("x")}, AttrCase{1, F10("x")}, AttrCase{2, F10("x")},
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Attribute,
                                            AttrCase{10, F10("x")}, AttrCase{11, F10("x")}, AttrCase{13, F10("x")},
                                            AttrCase{15, F10("x")}));
 
-class Unrecognized : public ::testing::TestWithParam<int> {};
+class Wp5UnrecognizedAttribute : public ::testing::TestWithParam<int> {};
 
-TEST_P(Unrecognized, ComplainsAndChangesNoFont)
+TEST_P(Wp5UnrecognizedAttribute, ComplainsAndChangesNoFont)
 {
     int a = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(on(12) + "a" + on(a) + "x" + off(a) + "b" + off(12)));
@@ -53,19 +53,19 @@ TEST_P(Unrecognized, ComplainsAndChangesNoFont)
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{complaint("Unrecognize font attribute")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Unrecognized, ::testing::Values(16, 0x7F, 0x80, 0xFF));
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5UnrecognizedAttribute, ::testing::Values(16, 0x7F, 0x80, 0xFF));
 
-struct DocCase {
+struct DocCase5 {
     const char* title;
     std::string body;
     std::string expected;
 };
 
-class Attributes : public ::testing::TestWithParam<DocCase> {};
+class Wp5AttributeCases : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Attributes, WriteTheRowsWorkedOutByHand)
+TEST_P(Wp5AttributeCases, WriteTheRowsWorkedOutByHand)
 {
-    const DocCase& c = GetParam();
+    const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, c.expected) << c.title;
@@ -73,35 +73,35 @@ TEST_P(Attributes, WriteTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Attributes,
+    Wp5, Wp5AttributeCases,
     ::testing::Values(
-        DocCase{"nested: the inner off code closes the inner, the dispatcher the outer",
+        DocCase5{"nested: the inner off code closes the inner, the dispatcher the outer",
                 on(12) + on(14) + "y" + off(14) + "z" + off(12) + "w", doc({"\\+", "\\4\\!" + F10("y\\4z\\1w")})},
-        DocCase{"crossed: off codes are not matched against their attribute",
+        DocCase5{"crossed: off codes are not matched against their attribute",
                 on(12) + "x" + on(14) + "y" + off(12) + "z" + off(14) + "w", doc({"\\+", "\\4" + F10("x\\!y\\4z\\1w")})},
         // The base row is padded past what the script rows hold, so the
         // base character after a script stands one column further on.
-        DocCase{"superscript goes one row up", on(5) + "2" + off(5) + "x",
+        DocCase5{"superscript goes one row up", on(5) + "2" + off(5) + "x",
                 doc({"\\+" + std::string(10, ' ') + "2", fills(11) + "x"})},
-        DocCase{"subscript goes one row down", on(6) + "2" + off(6) + "x",
+        DocCase5{"subscript goes one row down", on(6) + "2" + off(6) + "x",
                 doc({"\\+", fills(11) + "x", "\\-" + std::string(10, ' ') + "2"})},
-        DocCase{"a superscript inside bold", on(12) + "a" + on(5) + "2" + off(5) + "b" + off(12),
+        DocCase5{"a superscript inside bold", on(12) + "a" + on(5) + "2" + off(5) + "b" + off(12),
                 doc({"\\+" + std::string(11, ' ') + "2", "\\4" + F10("a\\ b\\1")})},
-        DocCase{"a script cut off by the end stays raised", on(5) + "2", doc({"\\+" + std::string(10, ' ') + "2", ""})},
-        DocCase{"a soft return inside a superscript: the text after it stays on the new line's base row",
+        DocCase5{"a script cut off by the end stays raised", on(5) + "2", doc({"\\+" + std::string(10, ' ') + "2", ""})},
+        DocCase5{"a soft return inside a superscript: the text after it stays on the new line's base row",
                 on(5) + "a\rb" + off(5) + "c",
                 doc({"\\+" + std::string(10, ' ') + "a", fills(11), "\\+", F10("bc")})},
-        DocCase{"an attribute without a font ends an extended character's run",
+        DocCase5{"an attribute without a font ends an extended character's run",
                 greekAlpha + on(7) + "y" + off(7) + "z", doc({"\\+", F10("\\7a\\1yz")})},
-        DocCase{"a font pushed after an extended character writes its own escape",
+        DocCase5{"a font pushed after an extended character writes its own escape",
                 greekAlpha + on(12) + "y" + off(12) + "z", doc({"\\+", F10("\\7a\\4y\\1z")})},
-        DocCase{"pushing the font on top after an extended character switches back",
+        DocCase5{"pushing the font on top after an extended character switches back",
                 on(12) + greekAlpha + on(12) + "y" + off(12) + off(12), doc({"\\+", "\\4" + F10("\\7a\\4y\\1")})},
-        DocCase{"an off code in the dispatcher that pops nothing switches back",
+        DocCase5{"an off code in the dispatcher that pops nothing switches back",
                 on(7) + on(12) + "x" + off(12) + greekAlpha + off(7) + "z", doc({"\\+", "\\4" + F10("x\\1\\7a\\1z")})},
-        DocCase{"an off code in the dispatcher that pops a font writes that escape only",
+        DocCase5{"an off code in the dispatcher that pops a font writes that escape only",
                 on(12) + on(7) + "x" + off(7) + greekAlpha + off(12) + "z", doc({"\\+", "\\4" + F10("x\\7a\\1z")})},
-        DocCase{"a superscript after an extended character switches back in the base row",
+        DocCase5{"a superscript after an extended character switches back in the base row",
                 greekAlpha + on(5) + "2" + off(5) + "z", doc({"\\+" + std::string(11, ' ') + "2", F10("\\7a\\1\\ z")})}));
 
 TEST(Wp5Attributes, ScriptsLeaveTheBaseRowCurrent)
@@ -122,7 +122,7 @@ TEST(Wp5Attributes, TheFontStackIsBackAtItsStartAfterNestedAttributes)
     EXPECT_EQ(rig.s.t5.attr, 0);
 }
 
-struct ComplaintCase {
+struct ComplaintCase5 {
     const char* title;
     std::string body;
     std::string expected;
@@ -131,12 +131,12 @@ struct ComplaintCase {
 
 TEST(Wp5Attributes, Complaints)
 {
-    for (const ComplaintCase& c : {
-             ComplaintCase{"an attribute cut off by the end", on(12) + "x", doc({"\\+", "\\4" + F10("x")}),
+    for (const ComplaintCase5& c : {
+             ComplaintCase5{"an attribute cut off by the end", on(12) + "x", doc({"\\+", "\\4" + F10("x")}),
                            {complaint("Do not set attribute off")}},
-             ComplaintCase{"a wrong closing byte of the on code", bytes({0xC3, 12, 'Q'}) + "x" + off(12),
+             ComplaintCase5{"a wrong closing byte of the on code", bytes({0xC3, 12, 'Q'}) + "x" + off(12),
                            doc({"\\+", "\\4" + F10("x\\1")}), {complaint("bad attribute on sequence")}},
-             ComplaintCase{"a wrong closing byte of a script", bytes({0xC3, 5, 'Q'}) + "2" + off(5),
+             ComplaintCase5{"a wrong closing byte of a script", bytes({0xC3, 5, 'Q'}) + "2" + off(5),
                            doc({"\\+" + std::string(10, ' ') + "2", ""}), {complaint("bad attribute on sequence")}},
          }) {
         qztest::Conversion r = perfconvBytes(wp5(c.body));

@@ -21,11 +21,11 @@ struct EntryCase {
     std::string written;  // the font escape and the character as they stand in the row
 };
 
-class Entry : public ::testing::TestWithParam<EntryCase> {};
+class Wp5CharsetEntry : public ::testing::TestWithParam<EntryCase> {};
 
 // Each case is the first extended character of its document, so it always
 // carries its font escape.
-TEST_P(Entry, WritesTheFontAndTheCharacter)
+TEST_P(Wp5CharsetEntry, WritesTheFontAndTheCharacter)
 {
     const EntryCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(ext(c.code, c.set)));
@@ -34,7 +34,7 @@ TEST_P(Entry, WritesTheFontAndTheCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Entry,
+    Wp5, Wp5CharsetEntry,
     ::testing::Values(
         EntryCase{0, 0, "\\1 "}, EntryCase{0, 7, "\\9Q"}, EntryCase{0, 20, "\\6P"}, EntryCase{0, 21, "\\6S"},
         EntryCase{0, 24, "\\8I"}, EntryCase{0, 27, "\\8J"}, EntryCase{0, 32, "\\1 "}, EntryCase{0, 33, "\\1!"},
@@ -61,36 +61,36 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 127, "\\1 "}, EntryCase{0, 255, "\\1 "}, EntryCase{2, 28, "\\1 "}, EntryCase{5, 35, "\\1 "},
         EntryCase{8, 200, "\\1 "}));
 
-struct DocCase {
+struct DocCase5 {
     const char* title;
     std::string body;
     std::string expected;
 };
 
-class Runs : public ::testing::TestWithParam<DocCase> {};
+class Wp5CharsetRun : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Runs, WriteTheRowsWorkedOutByHand)
+TEST_P(Wp5CharsetRun, WriteTheRowsWorkedOutByHand)
 {
-    const DocCase& c = GetParam();
+    const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
     EXPECT_EQ(r.output, c.expected) << c.title;
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{}) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Runs,
+    Wp5, Wp5CharsetRun,
     ::testing::Values(
-        DocCase{"the first extended character carries its escape and the next letter switches back",
+        DocCase5{"the first extended character carries its escape and the next letter switches back",
                 ext(0x41, 0) + "b", doc({"\\+", F10("\\1A\\1b")})},
-        DocCase{"a run of one font carries one escape", ext(0, 8) + ext(1, 8), doc({"\\+", F10("\\7Aa")})},
-        DocCase{"blanks belong to the run; the switch back comes before the letter", ext(1, 8) + " x",
+        DocCase5{"a run of one font carries one escape", ext(0, 8) + ext(1, 8), doc({"\\+", F10("\\7Aa")})},
+        DocCase5{"blanks belong to the run; the switch back comes before the letter", ext(1, 8) + " x",
                 doc({"\\+", F10("\\7a \\1x")})},
-        DocCase{"a change of font inside a run", ext(1, 8) + ext(175, 1) + ext(0, 8), doc({"\\+", F10("\\7a\\5\\\\\\7A")})},
-        DocCase{"a letter between two runs of one font", ext(1, 8) + "x" + ext(1, 8), doc({"\\+", F10("\\7a\\1x\\7a")})},
-        DocCase{"the escape back is to the font on top of the stack",
+        DocCase5{"a change of font inside a run", ext(1, 8) + ext(175, 1) + ext(0, 8), doc({"\\+", F10("\\7a\\5\\\\\\7A")})},
+        DocCase5{"a letter between two runs of one font", ext(1, 8) + "x" + ext(1, 8), doc({"\\+", F10("\\7a\\1x\\7a")})},
+        DocCase5{"the escape back is to the font on top of the stack",
                 bytes({0xC3, 12, 0xC3}) + ext(1, 8) + "x" + bytes({0xC4, 12, 0xC4}), doc({"\\+", "\\4" + F10("\\7a\\4x\\1")})},
-        DocCase{"a set above 8 writes nothing and reads all four bytes", "a" + ext(3, 9) + "b", doc({"\\+", F10("ab")})},
-        DocCase{"a negative set writes nothing", "a" + ext(3, 0x80) + "b", doc({"\\+", F10("ab")})}));
+        DocCase5{"a set above 8 writes nothing and reads all four bytes", "a" + ext(3, 9) + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"a negative set writes nothing", "a" + ext(3, 0x80) + "b", doc({"\\+", F10("ab")})}));
 
 TEST(Wp5Charset, ADoubledBackslashTakesOneColumn)
 {

@@ -12,7 +12,7 @@ using namespace wp5test;
 
 namespace {
 
-struct DocCase {
+struct DocCase5 {
     const char* title;
     std::string body;
     std::string expected;  // the whole output document
@@ -20,11 +20,11 @@ struct DocCase {
 
 std::string F10(std::string_view text) { return fills(10) + std::string(text); }
 
-class Dispatch : public ::testing::TestWithParam<DocCase> {};
+class Wp5Text : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5Text, WritesTheRowsWorkedOutByHand)
 {
-    const DocCase& c = GetParam();
+    const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, c.expected) << c.title;
@@ -32,51 +32,51 @@ TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Dispatch,
+    Wp5, Wp5Text,
     ::testing::Values(
-        DocCase{"letters after the margin fill", "ab", doc({"\\+", F10("ab")})},
-        DocCase{"a backslash is doubled", "a\\b", doc({"\\+", F10("a\\\\b")})},
-        DocCase{"a blank", "a b", doc({"\\+", F10("a b")})},
-        DocCase{"0xA2 is a blank", "a\xA2" "b", doc({"\\+", F10("a b")})},
-        DocCase{"0xA4 is a blank", "a\xA4" "b", doc({"\\+", F10("a b")})},
-        DocCase{"hard return", "a\n", doc({"\\+", F10("a\\,")})},
-        DocCase{"soft return 0x0D", "a\rb", doc({"\\+", F10("a "), "\\+", F10("b")})},
-        DocCase{"soft return 0x90", "a\x90" "b", doc({"\\+", F10("a "), "\\+", F10("b")})},
-        DocCase{"soft return 0x91", "a\x91" "b", doc({"\\+", F10("a "), "\\+", F10("b")})},
-        DocCase{"hard space", "a\xA0" "b", doc({"\\+", F10("a\\6t\\1b")})},
-        DocCase{"hyphen 0xA9", "a\xA9" "b", doc({"\\+", F10("a-b")})},
-        DocCase{"hyphen 0xAA", "a\xAA" "b", doc({"\\+", F10("a-b")})},
-        DocCase{"hyphen 0xAB", "a\xAB" "b", doc({"\\+", F10("a-b")})},
-        DocCase{"hyphen 0xAC", "a\xAC" "b", doc({"\\+", F10("a-b")})},
-        DocCase{"hyphen 0xAE", "a\xAE" "b", doc({"\\+", F10("a-b")})},
-        DocCase{"hyphen at a line end 0xAD", "a\xAD" "b", doc({"\\+", F10("a- "), "\\+", F10("b")})},
-        DocCase{"0xC5 skipped up to the next 0xC5", "a\xC5xy\xC5" "b", doc({"\\+", F10("ab")})},
-        DocCase{"0xC7 skipped up to the next 0xC7", "a\xC7xy\xC7" "b", doc({"\\+", F10("ab")})},
-        DocCase{"a skip ends at the first byte equal to the code", "a\xC5x\xC5y\xC5" "b",
+        DocCase5{"letters after the margin fill", "ab", doc({"\\+", F10("ab")})},
+        DocCase5{"a backslash is doubled", "a\\b", doc({"\\+", F10("a\\\\b")})},
+        DocCase5{"a blank", "a b", doc({"\\+", F10("a b")})},
+        DocCase5{"0xA2 is a blank", "a\xA2" "b", doc({"\\+", F10("a b")})},
+        DocCase5{"0xA4 is a blank", "a\xA4" "b", doc({"\\+", F10("a b")})},
+        DocCase5{"hard return", "a\n", doc({"\\+", F10("a\\,")})},
+        DocCase5{"soft return 0x0D", "a\rb", doc({"\\+", F10("a "), "\\+", F10("b")})},
+        DocCase5{"soft return 0x90", "a\x90" "b", doc({"\\+", F10("a "), "\\+", F10("b")})},
+        DocCase5{"soft return 0x91", "a\x91" "b", doc({"\\+", F10("a "), "\\+", F10("b")})},
+        DocCase5{"hard space", "a\xA0" "b", doc({"\\+", F10("a\\6t\\1b")})},
+        DocCase5{"hyphen 0xA9", "a\xA9" "b", doc({"\\+", F10("a-b")})},
+        DocCase5{"hyphen 0xAA", "a\xAA" "b", doc({"\\+", F10("a-b")})},
+        DocCase5{"hyphen 0xAB", "a\xAB" "b", doc({"\\+", F10("a-b")})},
+        DocCase5{"hyphen 0xAC", "a\xAC" "b", doc({"\\+", F10("a-b")})},
+        DocCase5{"hyphen 0xAE", "a\xAE" "b", doc({"\\+", F10("a-b")})},
+        DocCase5{"hyphen at a line end 0xAD", "a\xAD" "b", doc({"\\+", F10("a- "), "\\+", F10("b")})},
+        DocCase5{"0xC5 skipped up to the next 0xC5", "a\xC5xy\xC5" "b", doc({"\\+", F10("ab")})},
+        DocCase5{"0xC7 skipped up to the next 0xC7", "a\xC7xy\xC7" "b", doc({"\\+", F10("ab")})},
+        DocCase5{"a skip ends at the first byte equal to the code", "a\xC5x\xC5y\xC5" "b",
                 doc({"\\+", F10("ay")})},
-        DocCase{"0xD9 consumes N + 4 bytes", "a" + bytes({0xD9, 0x07, 5, 0}) + "vwxyz" + "b", doc({"\\+", F10("ab")})},
-        DocCase{"0xD1 skipped whole", "a" + bytes({0xD1, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
-        DocCase{"0xD7 skipped whole", "a" + bytes({0xD7, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
-        DocCase{"0xD8 skipped whole", "a" + bytes({0xD8, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
-        DocCase{"0xDB skipped whole", "a" + bytes({0xDB, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
-        DocCase{"a length of 32 KiB or more is skipped", "a" + bytes({0xD9, 0x00, 0x01, 0x80}) + std::string(0x8001, 'x') + "b",
+        DocCase5{"0xD9 consumes N + 4 bytes", "a" + bytes({0xD9, 0x07, 5, 0}) + "vwxyz" + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"0xD1 skipped whole", "a" + bytes({0xD1, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"0xD7 skipped whole", "a" + bytes({0xD7, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"0xD8 skipped whole", "a" + bytes({0xD8, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"0xDB skipped whole", "a" + bytes({0xDB, 0x00, 2, 0}) + "yz" + "b", doc({"\\+", F10("ab")})},
+        DocCase5{"a length of 32 KiB or more is skipped", "a" + bytes({0xD9, 0x00, 0x01, 0x80}) + std::string(0x8001, 'x') + "b",
                 doc({"\\+", F10("ab")})},
-        DocCase{"a skip cut off by the end of the input", "a" + bytes({0xD9, 0x00, 0xFF, 0x7F}) + "xyz", doc({"\\+", F10("a")})},
-        DocCase{"math characters in math mode write nothing", "a\xA7\xA1\xA3\xA5\xA6\xA8" "b", doc({"\\+", F10("ab")})},
-        DocCase{"the end of the document area ends the text", std::string("ab\0cd", 5), doc({"\\+", F10("ab")})}));
+        DocCase5{"a skip cut off by the end of the input", "a" + bytes({0xD9, 0x00, 0xFF, 0x7F}) + "xyz", doc({"\\+", F10("a")})},
+        DocCase5{"math characters in math mode write nothing", "a\xA7\xA1\xA3\xA5\xA6\xA8" "b", doc({"\\+", F10("ab")})},
+        DocCase5{"the end of the document area ends the text", std::string("ab\0cd", 5), doc({"\\+", F10("ab")})}));
 
 // Every byte the dispatcher ignores: between two letters it leaves them side
 // by side. The mode and end-of-centre codes write nothing either.
-class Ignored : public ::testing::TestWithParam<int> {};
+class Wp5Ignored : public ::testing::TestWithParam<int> {};
 
-TEST_P(Ignored, WritesNothing)
+TEST_P(Wp5Ignored, WritesNothing)
 {
     qztest::Conversion r = perfconvBytes(wp5("a" + bytes({GetParam()}) + "b"));
     EXPECT_EQ(r.output, doc({"\\+", F10("ab")}));
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Ignored,
                          ::testing::Values(0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x0B, 0x0C, 0x0E, 0x0F, 0x10, 0x11,
                                            0x12, 0x13, 0x14, 0x15, 0x16, 0x80, 0x81, 0x82, 0x86, 0x8A, 0x8B, 0x8C,
                                            0x8E, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x9A, 0x9B, 0x9E, 0x9F,
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
 
 // Every unanticipated byte: one complaint naming it, nothing written, and
 // the row is still brought up to the margin.
-class Unanticipated : public ::testing::TestWithParam<int> {};
+class Wp5Unanticipated : public ::testing::TestWithParam<int> {};
 
-TEST_P(Unanticipated, ComplainsAndWritesNothing)
+TEST_P(Wp5Unanticipated, ComplainsAndWritesNothing)
 {
     int b = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(bytes({b}) + "ab"));
@@ -108,7 +108,7 @@ std::vector<int> unanticipatedBytes()
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
 
 TEST(Wp5Dispatch, AnUnanticipatedByteAloneStillStartsALine)
 {

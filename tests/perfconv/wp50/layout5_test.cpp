@@ -39,17 +39,17 @@ std::string spacingCode(int fraction, int integer)
 
 std::string pageEnd(int subfunction = 0) { return bytes({0xD4, subfunction, 4, 0, 4, 0, subfunction, 0xD4}); }
 
-struct DocCase {
+struct DocCase5 {
     const char* title;
     std::string body;
     std::string expected;
 };
 
-class Layout : public ::testing::TestWithParam<DocCase> {};
+class Wp5LayoutCases : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Layout, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5LayoutCases, WritesTheRowsWorkedOutByHand)
 {
-    const DocCase& c = GetParam();
+    const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, c.expected) << c.title;
@@ -57,82 +57,87 @@ TEST_P(Layout, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Tabs, Layout,
+    Wp5Tabs, Wp5LayoutCases,
     ::testing::Values(
-        DocCase{"a tab writes its mark one column before the tab column", tabCode(0x00, 20) + "x",
+        DocCase5{"a tab writes its mark one column before the tab column", tabCode(0x00, 20) + "x",
                 doc({"\\+", F(19, "\\[x")})},
-        DocCase{"a tab on a script row writes blanks up to the tab column",
+        DocCase5{"a tab on a script row writes blanks up to the tab column",
                 superOn + tabCode(0x00, 15) + "x" + superOff, doc({"\\+" + std::string(15, ' ') + "x", ""})},
-        DocCase{"centred text starts at the centring column", tabCode(0xE0, 30) + "ab\x83" "c",
+        DocCase5{"centred text starts at the centring column", tabCode(0xE0, 30) + "ab\x83" "c",
                 doc({"\\+", F(30, "abc")})},
-        DocCase{"centring takes back the fill of a tab beyond its column", tabCode(0x00, 40) + tabCode(0xE0, 30) + "ab\x83",
+        DocCase5{"centring takes back the fill of a tab beyond its column", tabCode(0x00, 40) + tabCode(0xE0, 30) + "ab\x83",
                 doc({"\\+", F(30, "ab")})},
-        DocCase{"centring takes back no text", "hello" + tabCode(0xE0, 12) + "ab\x83", doc({"\\+", F(10, "helloab")})},
-        DocCase{"centring takes back a blank but not half a doubled backslash",
+        DocCase5{"centring takes back no text", "hello" + tabCode(0xE0, 12) + "ab\x83", doc({"\\+", F(10, "helloab")})},
+        DocCase5{"centring takes back a blank but not half a doubled backslash",
                 "a\\ " + tabCode(0xE0, 10) + "b\x83", doc({"\\+", F(10, "a\\\\b")})},
-        DocCase{"a hard return does not end centred text", tabCode(0xE0, 30) + "a\nb\x83",
+        DocCase5{"a hard return does not end centred text", tabCode(0xE0, 30) + "a\nb\x83",
                 doc({"\\+", F(30, "a\\,"), "\\+", F(10, "b")})},
-        DocCase{"an end of centring inside an attribute ends the centred text and drops the next byte",
+        DocCase5{"an end of centring inside an attribute ends the centred text and drops the next byte",
                 tabCode(0xE0, 30) + boldOn + "a\x83" "b" + boldOff + "cd", doc({"\\+", F(30, "\\4ab\\1d")})},
-        DocCase{"aligned text, the mark and the alignment character", tabCode(0x40, 30) + "12\x83.",
+        DocCase5{"aligned text, the mark and the alignment character", tabCode(0x40, 30) + "12\x83.",
                 doc({"\\+", F(30, "12\\].")})},
-        DocCase{"a backslash as the alignment character is doubled", tabCode(0x40, 30) + "12\x83\\",
+        DocCase5{"a backslash as the alignment character is doubled", tabCode(0x40, 30) + "12\x83\\",
                 doc({"\\+", F(30, "12\\]\\\\")})},
-        DocCase{"flush right starts at its column", tabCode(0x60, 60) + "end\x83" "x", doc({"\\+", F(60, "endx")})},
-        DocCase{"a dot leader fills up to the column before the target", tabCode(0x00, 20) + tabCode(0x70, 25) + "x\x83",
+        DocCase5{"aligned text cut off by the end writes no alignment character", tabCode(0x40, 30) + "12\x83",
+                doc({"\\+", F(30, "12\\]")})},
+        DocCase5{"a break point among the blanks taken back is dropped",
+                "a  " + tabCode(0xE0, 10) + std::string(70, 'x') + "\x83",
+                doc({"\\+", "", "\\+", F(10, "a") + std::string(70, 'x')})},
+        DocCase5{"flush right starts at its column", tabCode(0x60, 60) + "end\x83" "x", doc({"\\+", F(60, "endx")})},
+        DocCase5{"a dot leader fills up to the column before the target", tabCode(0x00, 20) + tabCode(0x70, 25) + "x\x83",
                 doc({"\\+", F(19, "\\[.....x")})},
-        DocCase{"a margin release runs to its hard return", tabCode(0x80, 5) + "ab\ncd",
+        DocCase5{"a margin release runs to its hard return", tabCode(0x80, 5) + "ab\ncd",
                 doc({"\\+", F(5, "ab\\,"), "\\+", F(10, "cd")})},
-        DocCase{"another kind swallows the hard return that ends its text", tabCode(0x02, 20) + "ab\nc",
+        DocCase5{"another kind swallows the hard return that ends its text", tabCode(0x02, 20) + "ab\nc",
                 doc({"\\+", F(20, "abc")})},
-        DocCase{"another kind's text ends at 0x83 too", tabCode(0x02, 20) + "ab\x83\nc",
+        DocCase5{"another kind's text ends at 0x83 too", tabCode(0x02, 20) + "ab\x83\nc",
                 doc({"\\+", F(20, "ab\\,"), "\\+", F(10, "c")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Indents, Layout,
+    Wp5Indents, Wp5LayoutCases,
     ::testing::Values(
-        DocCase{"an indent lasts to its hard return", indentCode(0, 600, 15) + "ab\rcd\ne",
+        DocCase5{"an indent lasts to its hard return", indentCode(0, 600, 15) + "ab\rcd\ne",
                 doc({"\\+", F(15, "ab "), "\\+", F(15, "cd\\,"), "\\+", F(10, "e")})},
-        DocCase{"the end of an indent restores the margins", indentCode(0, 600, 15) + "ab" + endIndent + "cd\re",
+        DocCase5{"the end of an indent restores the margins", indentCode(0, 600, 15) + "ab" + endIndent + "cd\re",
                 doc({"\\+", F(15, "abcd "), "\\+", F(10, "e")})},
-        DocCase{"an indent after a tab leaves the hard margin alone",
+        DocCase5{"an indent after a tab leaves the hard margin alone",
                 tabCode(0x00, 20) + indentCode(0, 600, 25) + "ab\ne\nf",
                 doc({"\\+", F(19, "\\[") + F(5, "ab\\,"), "\\+", F(19, "e\\,"), "\\+", F(10, "f")})},
-        DocCase{"an inner indent's end ends the outer indent at the next byte",
+        DocCase5{"an inner indent's end ends the outer indent at the next byte",
                 indentCode(0, 0, 15) + "a" + indentCode(0, 0, 20) + "b" + endIndent + "c\rd",
                 doc({"\\+", F(15, "a") + F(4, "bc "), "\\+", F(10, "d")})},
-        DocCase{"an end of indent outside an indent sets the margins",
+        DocCase5{"an end of indent outside an indent sets the margins",
                 bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Page, Layout,
+    Wp5Page, Wp5LayoutCases,
     ::testing::Values(
-        DocCase{"a left margin of 1.5 inches", marginCode(1800, 1200) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})},
-        DocCase{"double spacing widens the line", spacingCode(0, 2) + "a", doc({"\\+", "\\+", F(10, "a"), "\\-"})},
-        DocCase{"another page-format subfunction is skipped", bytes({0xD0, 3, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
-        DocCase{"a definition group is skipped", bytes({0xD2, 0, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
-        DocCase{"definition subfunction 8 is skipped", bytes({0xD2, 8, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
-        DocCase{"a page end followed by 0x0B", "a" + pageEnd() + "\x0B" "b",
+        DocCase5{"a left margin of 1.5 inches", marginCode(1800, 1200) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})},
+        DocCase5{"double spacing widens the line", spacingCode(0, 2) + "a", doc({"\\+", "\\+", F(10, "a"), "\\-"})},
+        DocCase5{"another page-format subfunction is skipped", bytes({0xD0, 3, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
+        DocCase5{"a definition group is skipped", bytes({0xD2, 0, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
+        DocCase5{"definition subfunction 8 is skipped", bytes({0xD2, 8, 3, 0}) + "xyzb", doc({"\\+", F(10, "b")})},
+        DocCase5{"a page end followed by 0x0B", "a" + pageEnd() + "\x0B" "b",
                 doc({"\\+", F(10, "a\\/\f\\,"), "\\+", "", "\\+", F(10, "b")})},
-        DocCase{"a page end followed by 0x8C", "a" + pageEnd() + "\x8C" "b",
+        DocCase5{"a page end followed by 0x8C", "a" + pageEnd() + "\x8C" "b",
                 doc({"\\+", F(10, "a\\/\f\\,"), "\\+", "", "\\+", F(10, "b")})},
-        DocCase{"a page end followed by 0x91", "a" + pageEnd() + "\x91" "b",
+        DocCase5{"a page end followed by 0x91", "a" + pageEnd() + "\x91" "b",
                 doc({"\\+", F(10, "a\\/\f\\,"), "\\+", "", "\\+", F(10, "b")})},
-        DocCase{"a page end swallows the letter behind it", "a" + pageEnd() + "xb",
+        DocCase5{"a page end swallows the letter behind it", "a" + pageEnd() + "xb",
                 doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", F(10, "b")})},
-        DocCase{"another format subfunction is skipped", "a" + pageEnd(1) + "b", doc({"\\+", F(10, "ab")})}));
+        DocCase5{"another format subfunction is skipped", "a" + pageEnd(1) + "b", doc({"\\+", F(10, "ab")})}));
 
-struct ComplaintCase {
+struct ComplaintCase5 {
     const char* title;
     std::string body;
     std::string message;
 };
 
-class LayoutComplaint : public ::testing::TestWithParam<ComplaintCase> {};
+class Wp5LayoutComplaint : public ::testing::TestWithParam<ComplaintCase5> {};
 
-TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
+TEST_P(Wp5LayoutComplaint, ReportsOnceAndGoesOn)
 {
-    const ComplaintCase& c = GetParam();
+    const ComplaintCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{complaint(c.message)}) << c.title;
@@ -140,17 +145,17 @@ TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, LayoutComplaint,
-    ::testing::Values(ComplaintCase{"centring", tabCode(0xE0, 20, 'A') + "x\x83", "bad centered text sequence"},
-                      ComplaintCase{"tab", tabCode(0x00, 20, 'A') + "x", "bad tab text sequence"},
-                      ComplaintCase{"alignment", tabCode(0x40, 20, 'A') + "x\x83.", "bad tab alignment text sequence"},
-                      ComplaintCase{"flush right", tabCode(0x60, 20, 'A') + "x\x83", "bad flush right text sequence"},
-                      ComplaintCase{"dot leader", tabCode(0x70, 20, 'A') + "x\x83", "bad flush right text sequence"},
-                      ComplaintCase{"margin release", tabCode(0x80, 20, 'A') + "x\n", "bad flush right text sequence"},
-                      ComplaintCase{"another kind", tabCode(0x05, 20, 'A') + "x\x83",
+    Wp5, Wp5LayoutComplaint,
+    ::testing::Values(ComplaintCase5{"centring", tabCode(0xE0, 20, 'A') + "x\x83", "bad centered text sequence"},
+                      ComplaintCase5{"tab", tabCode(0x00, 20, 'A') + "x", "bad tab text sequence"},
+                      ComplaintCase5{"alignment", tabCode(0x40, 20, 'A') + "x\x83.", "bad tab alignment text sequence"},
+                      ComplaintCase5{"flush right", tabCode(0x60, 20, 'A') + "x\x83", "bad flush right text sequence"},
+                      ComplaintCase5{"dot leader", tabCode(0x70, 20, 'A') + "x\x83", "bad flush right text sequence"},
+                      ComplaintCase5{"margin release", tabCode(0x80, 20, 'A') + "x\n", "bad flush right text sequence"},
+                      ComplaintCase5{"another kind", tabCode(0x05, 20, 'A') + "x\x83",
                                     "bad center/align/tab/left margin release text sequence"},
-                      ComplaintCase{"indent", indentCode(0, 0, 15, 'A') + "x", "bad indent sequence"},
-                      ComplaintCase{"end of indent", indentCode(0, 0, 15) + "x" + bytes({0xC6, 1, 2, 3, 4, 'A'}),
+                      ComplaintCase5{"indent", indentCode(0, 0, 15, 'A') + "x", "bad indent sequence"},
+                      ComplaintCase5{"end of indent", indentCode(0, 0, 15) + "x" + bytes({0xC6, 1, 2, 3, 4, 'A'}),
                                     "bad end of indent sequence"}));
 
 TEST(Wp5Layout, AlignmentAndDotLeaderColumns)
@@ -194,7 +199,7 @@ TEST(Wp5Layout, IndentOnBothSidesTakesTheWidthOffTheRightAndGivesItBack)
     EXPECT_EQ(rig.s.t5.indent, 0);
 }
 
-struct MarginCase {
+struct MarginCase5 {
     std::string body;
     int offset;
     int left, right;  // the margins afterwards, hard, soft and current alike
@@ -202,10 +207,10 @@ struct MarginCase {
 
 TEST(Wp5Layout, MarginCodesSetHardSoftAndCurrentMargins)
 {
-    for (const MarginCase& c : {MarginCase{marginCode(1200, 1200), 10, 10, 64}, MarginCase{marginCode(1800, 600), 10, 15, 69},
-                                MarginCase{marginCode(1800, 1200), 12, 17, 68},
-                                MarginCase{bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}), 10, 15, 50},
-                                MarginCase{bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}), 12, 15, 52}}) {
+    for (const MarginCase5& c : {MarginCase5{marginCode(1200, 1200), 10, 10, 64}, MarginCase5{marginCode(1800, 600), 10, 15, 69},
+                                MarginCase5{marginCode(1800, 1200), 12, 17, 68},
+                                MarginCase5{bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}), 10, 15, 50},
+                                MarginCase5{bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}), 12, 15, 52}}) {
         Wp5Rig rig(c.body + "Z", c.offset);
         perfconv::translate5(rig.s, rig.s.nextchar());
         qz::Writer& w = rig.s.w;
@@ -215,16 +220,16 @@ TEST(Wp5Layout, MarginCodesSetHardSoftAndCurrentMargins)
     }
 }
 
-struct SpacingCase {
+struct SpacingCase5 {
     int fraction, integer;
     int supers, subs;
 };
 
-class Wp5Spacing : public ::testing::TestWithParam<SpacingCase> {};
+class Wp5Spacing : public ::testing::TestWithParam<SpacingCase5> {};
 
 TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
 {
-    const SpacingCase& c = GetParam();
+    const SpacingCase5& c = GetParam();
     Wp5Rig rig(spacingCode(c.fraction, c.integer) + "Z");
     perfconv::translate5(rig.s, rig.s.nextchar());
     EXPECT_EQ(rig.s.w.mainG.Supers, c.supers);
@@ -235,11 +240,11 @@ TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
 // The fraction byte counts 256ths and is added: 0x40 is a quarter, 0xC0
 // three quarters.
 INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Spacing,
-                         ::testing::Values(SpacingCase{0x00, 1, 1, 0}, SpacingCase{0x80, 1, 1, 1},
-                                           SpacingCase{0x00, 2, 2, 1}, SpacingCase{0x40, 1, 1, 1},
-                                           SpacingCase{0xC0, 1, 2, 1}, SpacingCase{0x80, 2, 2, 2},
-                                           SpacingCase{0x00, 127, 5, 5}, SpacingCase{0xFF, 127, 5, 5},
-                                           SpacingCase{0x00, 0xFF, 1, 0}));
+                         ::testing::Values(SpacingCase5{0x00, 1, 1, 0}, SpacingCase5{0x80, 1, 1, 1},
+                                           SpacingCase5{0x00, 2, 2, 1}, SpacingCase5{0x40, 1, 1, 1},
+                                           SpacingCase5{0xC0, 1, 2, 1}, SpacingCase5{0x80, 2, 2, 2},
+                                           SpacingCase5{0x00, 127, 5, 5}, SpacingCase5{0xFF, 127, 5, 5},
+                                           SpacingCase5{0x00, 0xFF, 1, 0}));
 
 TEST(Wp5Layout, PageEndsCountThePagesOfTheComplaints)
 {

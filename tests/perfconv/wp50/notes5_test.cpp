@@ -50,16 +50,16 @@ TEST(WP5Note, NoteMarkCodeInsideTheTextRepeatsTheIdentifier)
               perfHeader + notePart + separatorLines() + crlfLines({"\\+" + blanks(10) + "\\F!", "", "\\="}));
 }
 
-struct OptionCase {
+struct OptionCase5 {
     const char* name;
     int F, I, space;
     int aboveEmpty, belowEmpty;  // rows around the empty line that opens the note
     int aboveText, belowText;    // rows around the note's first text line
 };
 
-void PrintTo(const OptionCase& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const OptionCase5& k, std::ostream* os) { *os << k.name; }
 
-class WP5NoteOptions : public ::testing::TestWithParam<OptionCase> {};
+class WP5NoteOptions : public ::testing::TestWithParam<OptionCase5> {};
 
 std::string rows(std::string_view prefix, int n)
 {
@@ -71,7 +71,7 @@ std::string rows(std::string_view prefix, int n)
 
 TEST_P(WP5NoteOptions, SpaceAndSpacingGiveTheNoteItsRows)
 {
-    const OptionCase& k = GetParam();
+    const OptionCase5& k = GetParam();
     Conversion c = perfconvBytes(wp5(noteOptions(k.F, k.I, k.space) + note("Hi")));
     EXPECT_EQ(c.status, 0);
     std::string notePart = crlfLines({"\\N!"}) + rows("\\+", k.aboveEmpty) + crlfLines({fills(10) + "\\,"}) +
@@ -86,17 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
     NoteSpace, WP5NoteOptions,
     ::testing::Values(
         // 600 units, half an inch: 3.125 lines.
-        OptionCase{"HalfAnInchIsThreeAboveThreeBelow", 0, 1, 600, 3, 3, 1, 0},
+        OptionCase5{"HalfAnInchIsThreeAboveThreeBelow", 0, 1, 600, 3, 3, 1, 0},
         // 400 units: 2.083 lines.
-        OptionCase{"FourHundredUnitsIsTwoAboveTwoBelow", 0, 1, 400, 2, 2, 1, 0},
+        OptionCase5{"FourHundredUnitsIsTwoAboveTwoBelow", 0, 1, 400, 2, 2, 1, 0},
         // 0x7FFF units would be 170 lines; five rows is the most on each side.
-        OptionCase{"LargestSpaceStaysWithinFiveRows", 0, 1, 0x7FFF, 5, 5, 1, 0},
-        OptionCase{"NegativeSpaceAddsNoRows", 0, 1, 0x8000, 1, 0, 1, 0},
+        OptionCase5{"LargestSpaceStaysWithinFiveRows", 0, 1, 0x7FFF, 5, 5, 1, 0},
+        OptionCase5{"NegativeSpaceAddsNoRows", 0, 1, 0x8000, 1, 0, 1, 0},
         // The fraction byte is unsigned: 0xC0 0x01 is 1.75 lines, one row
         // below and one more above for the pending note line.
-        OptionCase{"FractionIsUnsigned", 0xC0, 1, 0, 2, 1, 2, 1},
-        OptionCase{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 1, 1, 1}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+        OptionCase5{"FractionIsUnsigned", 0xC0, 1, 0, 2, 1, 2, 1},
+        OptionCase5{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 1, 1, 1}),
+    [](const ::testing::TestParamInfo<OptionCase5>& info) { return std::string(info.param.name); });
 
 // A centred text inside the note swallows the byte that would end the
 // note's text; the note still ends with its code.
