@@ -184,6 +184,17 @@ TEST(WP5Box, CaptionsWithoutTheirCodeAreReported)
     EXPECT_EQ(table.output.find("Table"), std::string::npos);
 }
 
+// A box in the text of another keeps its own caption; the outer box's
+// caption is not replaced by the inner one's.
+TEST(WP5Box, NestedBoxKeepsEachCaption)
+{
+    std::string inner = box({.caption = caption("In"), .text = "x"});
+    Conversion c = perfconvBytes(wp5(box({.caption = caption("Out"), .text = inner})));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_NE(c.output.find("\\4Figure 2\\1In"), std::string::npos);
+    EXPECT_NE(c.output.find("\\4Figure 2\\1Out "), std::string::npos);
+}
+
 // The 44th figure box's number character is a backslash; it is doubled so
 // that it does not start an escape.
 TEST(WP5Box, BackslashNumberIsDoubled)
