@@ -12,6 +12,21 @@ constexpr uint8_t wp5Mark = 0xFF;
 // The bytes of the prefix read before its rest is skipped: the mark, the
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
+
+// Both translators place a character of plain text (0x21 to 0x7E but the
+// backslash) at the column its row has reached, which after one such
+// character is where the next one goes. So the plain text that follows one
+// in the document body is placed in one go: most of a document is text, and
+// this spares a dispatch for every letter.
+void placeFollowingText(Perfconv& s, int16_t ch)
+{
+    if (!qz::ByteReader::isPlainText(static_cast<uint8_t>(ch)))
+        return;
+    std::string_view run = s.textRun();
+    if (!run.empty())
+        s.w.placeText(run);
+}
+
 }  // namespace
 
 void translate(Perfconv& s)
@@ -19,11 +34,14 @@ void translate(Perfconv& s)
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark) {
         DoPrefix(s);
-        while ((ch = s.nextchar()) != 0)
+        while ((ch = s.nextchar()) != 0) {
             translate5(s, ch);
+            placeFollowingText(s, ch);
+        }
     } else {
         while (ch != 0) {
             translate4(s, ch);
+            placeFollowingText(s, ch);
             ch = s.nextchar();
         }
     }
