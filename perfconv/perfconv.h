@@ -43,9 +43,8 @@ public:
         return b < 0 ? 0 : static_cast<int8_t>(b);
     }
     bool atEnd() const override { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
-    // Takes the plain text that follows in the input (see
-    // ByteReader::takeText); none while a byte is pushed back or the input
-    // is limited.
+    // Takes the text that follows in the input (see ByteReader::takeText);
+    // none while a byte is pushed back or the input is limited.
     std::string_view textRun()
     {
         if (chBuffer != -1 || inputLimit >= 0)

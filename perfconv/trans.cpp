@@ -13,14 +13,16 @@ constexpr uint8_t wp5Mark = 0xFF;
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
 
-// Both translators place a character of plain text (0x21 to 0x7E but the
-// backslash) at the column its row has reached, which after one such
-// character is where the next one goes. So the plain text that follows one
-// in the document body is placed in one go: most of a document is text, and
-// this spares a dispatch for every letter.
+// Both translators place a printable character (0x21 to 0x7E but the
+// backslash) at the column its row has reached and a blank with doSpace,
+// and after such a character that is all either does for the text that
+// follows. So the blanks and characters that follow one in the document
+// body are placed in one go: most of a document is text, and this spares a
+// dispatch for every letter and every blank between words.
 void placeFollowingText(Perfconv& s, int16_t ch)
 {
-    if (!qz::ByteReader::isPlainText(static_cast<uint8_t>(ch)))
+    auto b = static_cast<uint8_t>(ch);
+    if (b == ' ' || !qz::ByteReader::isText(b))
         return;
     std::string_view run = s.textRun();
     if (!run.empty())

@@ -6,7 +6,7 @@ namespace qz {
 
 namespace {
 constexpr size_t readBlock = 1 << 16;
-constexpr size_t fileBufferSize = size_t{1} << 20;
+constexpr size_t fileBufferSize = size_t{1} << 16;
 }  // namespace
 
 bool ByteReader::open(const std::string& name)

@@ -45,9 +45,9 @@ public:
         }
         return static_cast<unsigned char>(buf_[next_++]);
     }
-    // Takes the run of plain text that lies in the buffer from the next byte
-    // on: the printable characters 0x21 to 0x7E other than the backslash.
-    // The run may be empty; it never reaches past the buffer.
+    // Takes the run of text that lies in the buffer from the next byte on:
+    // the blanks and printable characters, 0x20 to 0x7E, other than the
+    // backslash. The run may be empty; it never reaches past the buffer.
     std::string_view takeText()
     {
         if (pushed_ >= 0)
@@ -55,12 +55,12 @@ public:
         const char* start = buf_.data() + next_;
         const char* end = buf_.data() + buf_.size();
         const char* p = start;
-        while (p < end && isPlainText(static_cast<unsigned char>(*p)))
+        while (p < end && isText(static_cast<unsigned char>(*p)))
             ++p;
         next_ += static_cast<size_t>(p - start);
         return {start, static_cast<size_t>(p - start)};
     }
-    static bool isPlainText(unsigned char b) { return b - 0x21u < 0x5Eu && b != 0x5C; }
+    static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
     // Set once a get has met the end of the input.
@@ -116,7 +116,7 @@ public:
     bool close();
 
 private:
-    static constexpr size_t drainSize = size_t{1} << 20;
+    static constexpr size_t drainSize = size_t{1} << 16;
 
     bool opened(std::FILE* f);
     void drain();

@@ -67,15 +67,10 @@ public:
         padRow();
     }
     void emitStr(std::string_view st) { curRow().line += st; }
-    // Places printable characters that take one column each, as placing
-    // them one after the other would.
-    void placeText(std::string_view text)
-    {
-        setPosition();
-        row& r = curRow();
-        r.line += text;
-        r.pos += static_cast<int>(text.size());
-    }
+    // Places a run of printable characters and blanks, one column each, as
+    // placing the characters one after the other and each blank with
+    // doSpace would.
+    void placeText(std::string_view text);
     void emitChar(char c) { curRow().line += c; }
     void findNext(char match);
     void pushFont(QZfont f);
