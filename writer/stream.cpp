@@ -79,10 +79,18 @@ bool TextStream::opened(std::FILE* f)
 
 bool TextStream::create(const std::string& name, bool readBack)
 {
+    // A stream created again on its own file (a header that replaces the
+    // one before it) is closed first, so that nothing it still holds is
+    // written into the emptied file.
+    file_.reset();
     return opened(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
 }
 
-bool TextStream::createAnonymous() { return opened(std::tmpfile()); }
+bool TextStream::createAnonymous()
+{
+    file_.reset();
+    return opened(std::tmpfile());
+}
 
 void TextStream::drain()
 {

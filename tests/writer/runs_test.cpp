@@ -131,15 +131,17 @@ TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
     EXPECT_TRUE(s.close());
 }
 
-TEST(BufferedStream, CreatingAgainDropsWhatWasNotWrittenOut)
+TEST(BufferedStream, CreatingAgainOnItsFileStartsItEmpty)
 {
     qztest::ScratchDir dir;
-    TextStream s;
-    ASSERT_TRUE(s.create("t.TMP", true));
-    s.putRaw("old");
-    ASSERT_TRUE(s.create("t.TMP", true));
-    s.putRaw("new");
-    EXPECT_EQ(readAll(s), "new");
-    EXPECT_TRUE(s.close());
-    EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "new");
+    for (size_t oldSize : {size_t{3}, size_t{200001}}) {
+        TextStream s;
+        ASSERT_TRUE(s.create("t.TMP", true));
+        s.putRaw(std::string(oldSize, 'o'));
+        ASSERT_TRUE(s.create("t.TMP", true));
+        s.putRaw("new");
+        EXPECT_EQ(readAll(s), "new") << oldSize;
+        EXPECT_TRUE(s.close());
+        EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "new") << oldSize;
+    }
 }
