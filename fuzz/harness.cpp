@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void fail(const char* why)
+{
+    std::fprintf(stderr, "\nqzfuzz: %s\n", why);
+    std::abort();
+}
+
 fs::path scratchBase()
 {
     std::error_code ec;
@@ -31,6 +37,9 @@ public:
         do
             path_ = (scratchBase() / ("qzfuzz-" + std::to_string(getpid()) + "-" + std::to_string(rd()))).string();
         while (!fs::create_directory(path_));
+        // starconv names its output after the input up to the first '.'.
+        if (path_.find('.') != std::string::npos)
+            fail("the scratch directory's path holds a '.'");
     }
     ~Scratch()
     {
@@ -44,12 +53,6 @@ public:
 private:
     std::string path_;
 };
-
-[[noreturn]] void fail(const char* why)
-{
-    std::fprintf(stderr, "\nqzfuzz: %s\n", why);
-    std::abort();
-}
 
 bool lineEndsAreCrLf(std::string_view text)
 {

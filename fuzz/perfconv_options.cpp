@@ -3,6 +3,7 @@
 // document. The option text is cut at blanks into arguments; only arguments
 // that begin with a hyphen are kept, so the fuzzer can never name a file.
 
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         args.push_back(std::move(a));
     args.push_back(in);
     args.push_back(out);
+    std::remove(out.c_str());
     std::ostringstream err;
     int status = perfconv::run(args, {err, qz::TempPlace::anonymous});
     qzfuzz::expectSane(status, true, status == 1 ? std::string() : qzfuzz::readFile(out), "\\1qz\r\n");
