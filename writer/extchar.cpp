@@ -29,6 +29,12 @@ void Writer::doExtendedChar()
         host.errorMsg("bad extended-character specification", rowNum, pageNum);
 }
 
-void Writer::ws_doExtendedChar(int ch) { placeInFont(extendedPCchar(static_cast<uint8_t>(ch & 0xFF))); }
+// A character of a run is placed where the text stands, without padding;
+// it starts the line all the same, so that it is written.
+void Writer::ws_doExtendedChar(int ch)
+{
+    placeInFont(extendedPCchar(static_cast<uint8_t>(ch & 0xFF)));
+    curGroup->NewLine = 0;
+}
 
 }  // namespace qz

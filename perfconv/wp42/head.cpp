@@ -61,9 +61,6 @@ void doHeadFoot(Perfconv& s)
         else
             setHoofer(s, t.hoofer, t.page);
         s.limitInput(-1);
-        // A note opened in the text ends with it.
-        if (s.w.curGroup == &s.w.noteG)
-            doNote(s);
         kindFlag(s, t.hoofer) = 1;
     }
     s.w.findNext(static_cast<char>(headFootCode));
@@ -112,6 +109,9 @@ void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
             break;
         translate4(s, c);
     }
+    // A note opened in the text ends with it.
+    if (s.w.curGroup == &s.w.noteG)
+        doNote(s);
     endHoofer(s);
 }
 

@@ -99,14 +99,18 @@ void startNote(Perfconv& s, uint8_t num)
 }
 
 // Identifiers run from "!" up to 0xFF; after the 223rd note they start again
-// at "!" (never 0x00, which cannot stand in a row), and the repeat is
-// reported once.
+// at "!" (never 0x00, which cannot stand in a row), and the first repeated
+// identifier of each round is reported.
 uint8_t nextNoteNumber(Perfconv& s)
 {
+    if (s.t4.notesWrapped) {
+        complain(s, "more than 223 notes: note identifiers repeat");
+        s.t4.notesWrapped = false;
+    }
     uint8_t num = s.t4.noteNumber;
     if (num == lastNoteNumber) {
-        complain(s, "more than 223 notes: note identifiers repeat");
         s.t4.noteNumber = firstNoteNumber;
+        s.t4.notesWrapped = true;
     } else {
         ++s.t4.noteNumber;
     }

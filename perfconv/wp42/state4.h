@@ -17,6 +17,7 @@ struct Trans4State {
     uint8_t noteNumber = 0x21;   // identifier of the next note: "!", '"', "#", ...
     int16_t noteSpacing = 1;     // empty lines written after each note
     int16_t noteSeparator = 0x20;  // 0 none, 0x20 a 20-column line, 0x40 as long as rMargin
+    bool notesWrapped = false;   // identifiers have just started again at "!"
     qz::group* noteReturn = nullptr;  // the group a note closes back to
 
     // Headers and footers: set once one of its kind is handled on the page.

@@ -8,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
 
@@ -63,23 +64,6 @@ void setMargins(Perfconv& s, int left, int right)
 {
     s.w.lMargin = s.w.softLmargin = s.w.hardLmargin = left;
     s.w.rMargin = s.w.softRmargin = s.w.hardRmargin = right;
-}
-
-// Offset of the next input byte the dispatcher will read.
-int64_t inputOffset(const Perfconv& s) { return s.inFile.tell() - (s.chBuffer != -1 ? 1 : 0); }
-
-// Translates the next leng bytes of the input; the bytes that codes read
-// count, so the text ends where its stored length says, or at the end of
-// the input.
-void translateSpan(Perfconv& s, int leng)
-{
-    int64_t end = inputOffset(s) + leng;
-    while (inputOffset(s) < end) {
-        int16_t ch = s.nextchar();
-        if (s.atEnd())
-            return;
-        translate5(s, ch);
-    }
 }
 
 // Translates a kept caption as if its bytes stood in the input here: the

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
 
@@ -49,7 +50,7 @@ void doHdFter(Perfconv& s)
         if (h.page == 0)
             setNoHF(s, h.hdft);
         else
-            setHF(s, h.hdft, h.page, h.LengWord1);
+            setHF(s, h.hdft, h.page, h.LengWord1, h.textEnd);
     }
     s.w.findNext(static_cast<char>(hdFtCode));
     s.w.curGroup = saved;
@@ -58,6 +59,7 @@ void doHdFter(Perfconv& s)
 HdFtHead getHdFtType(Perfconv& s)
 {
     HdFtHead h;
+    int64_t codeStart = inputOffset(s) - 1;
     int16_t sub = s.nextchar();
     switch (sub) {
     case 0: h.hdft = 0; h.AorB = 'A'; break;
@@ -67,20 +69,21 @@ HdFtHead getHdFtType(Perfconv& s)
     default: s.bitchX("unrecognized symbol - ", sub); break;
     }
     h.LengWord1 = static_cast<uint8_t>(s.nextchar());
-    SkipBytes(s, 1);  // the length's high byte
+    auto LengWord2 = static_cast<uint8_t>(s.nextchar());
+    h.textEnd = codeStart + (h.LengWord1 | LengWord2 << 8);
     SkipBytes(s, 7);
     h.page = static_cast<uint8_t>(s.nextchar());
     SkipBytes(s, h.page == 0 ? 6 : 10);
     return h;
 }
 
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1)
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textEnd)
 {
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
     putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
-    for (;;) {
+    while (inputOffset(s) < textEnd) {
         int16_t ch = s.nextchar();
         if (s.atEnd() || static_cast<uint8_t>(ch) == word1)
             break;

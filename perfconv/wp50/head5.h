@@ -14,11 +14,15 @@ struct HdFtHead {
     char AorB = 0;           // 'A' or 'B'; 0 for an unrecognised subfunction
     uint8_t page = 0;        // occurrence byte; 0 switches the header or footer off
     uint8_t LengWord1 = 0;   // low byte of the code's length; a byte of this value ends the text
+    int64_t textEnd = 0;     // input offset of the code's closing length word
 };
 
 void doHdFter(Perfconv& s);
 HdFtHead getHdFtType(Perfconv& s);
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1);
+// The text ends at the byte word1 or, at the latest, where the code's
+// closing length word begins (textEnd), so that a code in the text that
+// swallows the ending byte does not carry the document into the header.
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textEnd);
 void setNoHF(Perfconv& s, int16_t hf);
 
 }  // namespace perfconv

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "wp42/notes.h"
+#include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
 
@@ -19,6 +20,8 @@ constexpr uint8_t defCode = 0xD2;
 // Bytes of a note's end behind the byte that ends its text: the length's
 // high byte, the subfunction and the closing 0xD6.
 constexpr int noteTail = 3;
+// Bytes of the closing length word, the subfunction and the closing 0xD6.
+constexpr int noteTrailer = 4;
 // Bytes of the note options ahead of the note line spacing.
 constexpr int noteOptionHead = 80;
 
@@ -49,19 +52,25 @@ void noteSpaceLine(Perfconv& s)
 }
 
 // Translates a note's text up to the byte equal to the low byte of the
-// code's length; a note-number code in it shows the note's identifier.
-void noteText(Perfconv& s, uint8_t L)
+// code's length, and at the latest up to the code's closing length word
+// (textEnd): a code in the text that swallows the ending byte does not carry
+// the document into the note. A note-number code in the text shows the
+// note's identifier. Returns whether the ending byte was read.
+bool noteText(Perfconv& s, uint8_t L, int64_t textEnd)
 {
-    for (;;) {
+    while (inputOffset(s) < textEnd) {
         int16_t ch = s.nextchar();
         auto b = static_cast<uint8_t>(ch);
-        if (s.atEnd() || b == L)
-            return;
+        if (s.atEnd())
+            return false;
+        if (b == L)
+            return true;
         if (b == noteMarkCode)
             doInsideNote(s);
         else
             translate5(s, ch);
     }
+    return false;
 }
 
 }  // namespace
@@ -71,9 +80,13 @@ void doWP5note(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
+    int64_t codeStart = inputOffset(s) - 1;
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
-    s.w.findNext(static_cast<char>(noteMarkCode));
+    auto high = static_cast<uint8_t>(s.nextchar());
+    if (high != noteMarkCode)
+        s.w.findNext(static_cast<char>(noteMarkCode));
+    int64_t textEnd = codeStart + (L | high << 8);
     qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
     s.w.curGroup = &s.w.noteG;
@@ -81,11 +94,17 @@ void doWP5note(Perfconv& s)
     startNote(s, s.t4.noteNumber);
     noteSpaceLine(s);
     raisedNoteMark(s);
-    noteText(s, L);
+    bool ended = noteText(s, L, textEnd);
     s.w.endGroup();
     nextNoteNumber(s);
     s.w.curGroup = saved;
-    SkipBytes(s, noteTail);
+    // The rest of the code: the length's high byte, the subfunction and the
+    // closing 0xD6 behind the ending byte, or whatever of the closing length
+    // word and those is left when the text ran up to it.
+    if (ended)
+        SkipBytes(s, noteTail);
+    else
+        SkipBytes(s, static_cast<int>(textEnd + noteTrailer - inputOffset(s)));
 }
 
 void doInsideNote(Perfconv& s) { raisedNoteMark(s); }

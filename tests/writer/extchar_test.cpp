@@ -96,6 +96,7 @@ TEST(ExtendedChar, StarconvRunCharacterHasNoPadding)
     rig.w.ws_doExtendedChar(0xB3);
     EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1");
     EXPECT_EQ(rig.w.mainG.base().pos, 4);
+    EXPECT_EQ(rig.w.mainG.NewLine, 0);  // the line is started, so it is written
     rig.w.ws_doExtendedChar(0x15C);  // only the low eight bits count
     EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1\\\\");
 }

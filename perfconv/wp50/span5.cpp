@@ -1,0 +1,23 @@
+// Texts bounded by a stored length.
+
+#include "wp50/span5.h"
+
+#include "wp50/trans5.h"
+
+namespace perfconv {
+
+int64_t inputOffset(const Perfconv& s) { return s.inFile.tell() - (s.chBuffer != -1 ? 1 : 0); }
+
+void translateUpTo(Perfconv& s, int64_t end)
+{
+    while (inputOffset(s) < end) {
+        int16_t ch = s.nextchar();
+        if (s.atEnd())
+            return;
+        translate5(s, ch);
+    }
+}
+
+void translateSpan(Perfconv& s, int leng) { translateUpTo(s, inputOffset(s) + leng); }
+
+}  // namespace perfconv

@@ -1,0 +1,19 @@
+#pragma once
+// Texts of the WordPerfect 5.0 codes whose extent is a stored length: the
+// bytes that codes inside them read count toward it.
+
+#include <cstdint>
+
+#include "perfconv.h"
+
+namespace perfconv {
+
+// Offset of the next byte the reader will return.
+int64_t inputOffset(const Perfconv& s);
+// Translates bytes through translate5 until the input reaches offset end
+// (or its own end).
+void translateUpTo(Perfconv& s, int64_t end);
+// Translates the next leng bytes of the input.
+void translateSpan(Perfconv& s, int leng);
+
+}  // namespace perfconv

@@ -1,0 +1,4 @@
+alpha 7 a
+beta  7 b
+pi    7 p
+

@@ -1,0 +1,28 @@
+// The input reader of every starconv handler.
+
+#include "starconv.h"
+
+namespace starconv {
+
+int16_t Starconv::nextChar()
+{
+    int b = inFile.get();
+    return b < 0 ? NULCH : static_cast<int8_t>(b);
+}
+
+void Starconv::giveBack(int16_t ch)
+{
+    // The stream takes back any byte but the one that reads as its end
+    // value: a 0xFF byte given back is gone.
+    if (ch != -1)
+        inFile.unget(static_cast<uint8_t>(ch));
+}
+
+int endcontrol(Starconv& s)
+{
+    int16_t c = s.nextChar();
+    s.giveBack(c);
+    return c == NULCH || c == EOFMARK || c == -1 ? 1 : 0;
+}
+
+}  // namespace starconv

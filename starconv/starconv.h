@@ -1,0 +1,171 @@
+#pragma once
+// The state of one starconv run: the mode, the input reader, the
+// diagnostics, the page settings of the header, the translator's flags, the
+// trick macros and the word being converted, and the writer. The program's
+// operations are free functions on this record; nothing is global.
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stream.h"
+#include "writer.h"
+
+namespace starconv {
+
+// Where a run writes its messages and keeps its temporary streams.
+struct RunEnv {
+    std::ostream& err;  // banner, usage, complaints and errors
+    std::ostream& out;  // the "Converting to file" line
+    qz::TempPlace temps = qz::TempPlace::workingDirectory;
+};
+
+// Character constants of the translator.
+constexpr uint8_t NULCH = 0x00;
+constexpr uint8_t BLANK = 0x20;
+constexpr uint8_t HOZTAB = 0x09;
+constexpr uint8_t NEWLINE = 0x0A;
+constexpr uint8_t VERTAB = 0x0B;
+constexpr uint8_t FORMFEED = 0x0C;
+constexpr uint8_t CARRETURN = 0x0D;
+constexpr uint8_t EOFMARK = 0x1A;  // WordStar's end-of-file mark
+constexpr int OFFHIGHBIT = 0x7F;
+constexpr int STARTBIT = 0x20;
+
+// One trick macro: a sequence of the document that becomes one character of
+// a font slot.
+struct trickmacro {
+    std::string word;  // at most trickWordMax bytes
+    int16_t font = 0;  // the slot character, a byte widened with its sign
+    char ch = 0;       // the replacement character
+};
+
+constexpr int trickTableSize = 30;  // records; one fewer are usable
+constexpr size_t trickWordMax = 29;
+constexpr size_t wordMax = 511;  // bytes of one document word
+
+class Starconv final : public qz::WriterHost {
+public:
+    explicit Starconv(const RunEnv& env);
+
+    // The input reader. nextChar gives a signed byte, 0 at the end of the
+    // input; giveBack returns one byte to the stream (a -1, the byte 0xFF,
+    // cannot be given back and is lost).
+    int16_t nextChar();
+    void giveBack(int16_t ch);
+    int16_t nextchar() override { return nextChar(); }
+    bool atEnd() const override { return inFile.atEnd(); }
+
+    // Diagnostics.
+    void bitch(std::string_view st);
+    void errorMsg(std::string_view st, int rowNum, int pageNum) override;
+    [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
+
+    std::ostream& err;
+    std::ostream& out;
+    qz::TempPlace temps;
+
+    qz::ByteReader inFile;
+    qz::TextStream outFile;
+    std::string outName;
+
+    // Mode.
+    int16_t Trickset = 0;   // a trick macro file has been read
+    int16_t Ssmallset = 0;  // script characters in the SMALL font
+
+    // Page settings written into the document header.
+    int16_t PL = 132;
+    int16_t LM = 9;
+    int16_t TM = 0;
+    int16_t BM = 12;
+    int16_t PF = 1;
+
+    // Translator toggles.
+    int16_t boldset = 0;
+    int16_t underlineset = 0;
+    int16_t italicset = 0;
+    int16_t extcharset = 0;
+
+    // Header and footer lines seen.
+    int16_t headerset = 0;
+    int16_t footerset = 0;
+
+    // Trick macros, in file order.
+    std::array<trickmacro, trickTableSize> trickmacros{};
+    int16_t trickcount = 0;
+
+    // The word being converted on the word path, and STRINGBUFFER, the
+    // offset of the byte being converted. inWord is set while the word's
+    // bytes are converted, so that a script run inside it takes its
+    // characters from the word.
+    std::string word;
+    size_t STRINGBUFFER = 0;
+    bool inWord = false;
+
+    qz::Writer w;
+};
+
+// Runs starconv on the arguments (args[0] the program name) and returns the
+// exit status: 0 a finished conversion, 1 the usage text, 2 a fatal error.
+int run(std::vector<std::string> args, const RunEnv& env);
+
+// Entry, modes, streams and assembly.
+void banner(Starconv& s);
+[[noreturn]] void usage(Starconv& s);
+bool trick_or_small(const std::string& arg);
+int endcontrol(Starconv& s);
+void firstline_control(Starconv& s);
+void ws_openInput(Starconv& s, const std::string& name);
+std::string ws_outName(const std::string& inName);
+void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickOption);
+void ws_initVars(Starconv& s);
+void ws_openTemps(Starconv& s);
+void wsregulartran(Starconv& s);
+void wstricktran(Starconv& s, const std::string& trickFile);
+void ws_mergeFiles(Starconv& s);
+void printheading(Starconv& s);
+
+// The character translator.
+void wstranslate(Starconv& s, int16_t c);
+void dobold(Starconv& s);
+void dounderline(Starconv& s);
+void doitalic(Starconv& s);
+void doformfeed(Starconv& s);
+void ws_doHardReturn(Starconv& s);
+
+// Dot commands.
+void checkdotcommand(Starconv& s);
+// What a line examined for a dot command turned out to be.
+enum class DotLine {
+    text,      // no command: its first word was converted as text
+    consumed,  // a command that took the line and its line end
+    open,      // a header or footer line whose CR is still to be read
+};
+DotLine processdotcommand(Starconv& s);
+DotLine dotcommand(Starconv& s, const std::string& cmd);
+void getnumber(Starconv& s, const std::string& cmd);
+void donewpage(Starconv& s);
+void doomitpage(Starconv& s);
+void checkendline(Starconv& s);
+void doskipspace(Starconv& s);
+void douppercase(std::string& st);
+
+// Trick macros and the word path.
+void readtrick(Starconv& s, const std::string& fileName);
+bool iswhitespace(int c);
+bool getinputstring(Starconv& s, std::string& buf);
+std::string& low_bit_string(std::string& st);
+void process_buffer(Starconv& s);
+int ismacro(Starconv& s);
+
+// Scripts, headers and footers.
+void ws_do_superscript(Starconv& s);
+void ws_do_subscript(Starconv& s);
+void doSuperScript(Starconv& s, char ch);
+void doSubScript(Starconv& s, char ch);
+void doHeadFooter(Starconv& s, const std::string& cmd);
+
+}  // namespace starconv

@@ -1,0 +1,226 @@
+// The trick macro file and the word path: definitions read from a DOS text
+// file, and the document read word by word with each macro's word replaced
+// by its character in its font slot.
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "starconv.h"
+
+namespace starconv {
+
+namespace {
+
+// The trick file read as DOS text: a CR LF pair reads as LF, and a 0x1A
+// byte (or a 0xFF byte, which reads as the end value) ends it.
+class TrickFile {
+public:
+    bool open(const std::string& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        if (!in)
+            return false;
+        std::ostringstream raw;
+        raw << in.rdbuf();
+        const std::string bytes = raw.str();
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            auto b = static_cast<uint8_t>(bytes[i]);
+            if (b == EOFMARK || b == 0xFF)
+                break;
+            if (b == CARRETURN && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
+            text_ += static_cast<char>(b);
+        }
+        return true;
+    }
+    // The next byte, 0 to 255, or -1 at the end.
+    int get() { return next_ < text_.size() ? static_cast<uint8_t>(text_[next_++]) : -1; }
+    // Gives back the byte just read.
+    void unget(int c)
+    {
+        if (c >= 0)
+            --next_;
+    }
+
+private:
+    std::string text_;
+    size_t next_ = 0;
+};
+
+// Skips white space; the first other byte is given back. Returns it.
+int skipWhite(TrickFile& f)
+{
+    int c = f.get();
+    while (c >= 0 && iswhitespace(c))
+        c = f.get();
+    f.unget(c);
+    return c;
+}
+
+// The control code after a backslash: the next two characters (fewer when a
+// line end comes first) read as a decimal number with optional leading
+// white space and one sign.
+void readControlCode(Starconv& s, TrickFile& f, std::string& word)
+{
+    std::string digits;
+    int c = f.get();
+    if (c >= 0) {
+        digits += static_cast<char>(c);
+        if (c != '\n' && (c = f.get()) >= 0)
+            digits += static_cast<char>(c);
+    }
+    size_t i = 0;
+    while (i < digits.size() && std::isspace(static_cast<unsigned char>(digits[i])))
+        ++i;
+    int sign = 1;
+    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-'))
+        sign = digits[i++] == '-' ? -1 : 1;
+    int value = 0;
+    bool any = false;
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+        value = value * 10 + (digits[i] - '0');
+        any = true;
+    }
+    value *= sign;
+    if (!any || value < 1 || value > 31) {
+        s.bitch("the control code is illegal in the\tmacro input file");
+        return;
+    }
+    word += static_cast<char>(value);
+}
+
+// What reading one definition gave.
+enum class Definition { none, complete, cutShort, wordTooLong };
+
+Definition getmacro(Starconv& s, TrickFile& f, trickmacro& m)
+{
+    skipWhite(f);
+    m.word.clear();
+    int c = f.get();
+    if (c < 0)
+        return Definition::none;
+    for (; c >= 0 && !iswhitespace(c); c = f.get()) {
+        if (c != '\\') {
+            m.word += static_cast<char>(c);
+            continue;
+        }
+        int next = f.get();
+        if (next == '\\') {
+            m.word += '\\';
+            continue;
+        }
+        f.unget(next);
+        readControlCode(s, f, m.word);
+    }
+    int font = skipWhite(f);
+    f.get();
+    int ch = skipWhite(f);
+    f.get();
+    if (font < 0 || ch < 0)
+        return Definition::cutShort;
+    m.font = static_cast<int8_t>(font);
+    m.ch = static_cast<char>(ch);
+    skipWhite(f);
+    return m.word.size() > trickWordMax ? Definition::wordTooLong : Definition::complete;
+}
+
+bool isSeparator(int16_t c) { return c == -1 || c == EOFMARK || iswhitespace(static_cast<uint8_t>(c)); }
+
+}  // namespace
+
+void readtrick(Starconv& s, const std::string& fileName)
+{
+    TrickFile f;
+    if (!f.open(fileName))
+        s.croak("can't open", fileName);
+    int16_t count = 0;
+    for (int c = f.get(); c >= 0; c = f.get()) {
+        f.unget(c);
+        if (count + 1 >= trickTableSize)
+            s.croak("too many trickmacros", "in input trick macro file");
+        switch (getmacro(s, f, s.trickmacros[static_cast<size_t>(count)])) {
+        case Definition::complete:
+            ++count;
+            break;
+        case Definition::cutShort:
+            s.bitch("a trick macro is cut short at the end of the macro input file");
+            break;
+        case Definition::wordTooLong:
+            s.bitch("a trick macro word is longer than 29 bytes in the macro input file");
+            break;
+        case Definition::none:
+            break;
+        }
+    }
+    s.trickcount = count;
+}
+
+bool iswhitespace(int c)
+{
+    return c == NULCH || c == BLANK || c == VERTAB || c == HOZTAB || c == NEWLINE || c == CARRETURN || c == FORMFEED;
+}
+
+// Reads one word of the document, up to a separator, which is given back.
+// A word that reaches wordMax bytes ends there; the bytes after it begin the
+// next word.
+bool getinputstring(Starconv& s, std::string& buf)
+{
+    buf.clear();
+    while (buf.size() < wordMax) {
+        int16_t c = s.nextChar();
+        if (s.atEnd() || isSeparator(c)) {
+            s.giveBack(c);
+            break;
+        }
+        buf += static_cast<char>(c);
+    }
+    return !buf.empty();
+}
+
+// Clears bit 7 of every byte but 0x8D (the soft return). 0x80, whose low
+// seven bits are NUL, is taken out, so that the rest of the word stays.
+std::string& low_bit_string(std::string& st)
+{
+    std::erase(st, static_cast<char>(0x80));
+    for (char& c : st)
+        if (static_cast<uint8_t>(c) >= 0x80 && static_cast<uint8_t>(c) != 0x8D)
+            c = static_cast<char>(c & OFFHIGHBIT);
+    return st;
+}
+
+void process_buffer(Starconv& s)
+{
+    s.inWord = true;
+    while (s.STRINGBUFFER < s.word.size()) {
+        if (ismacro(s) == 0)
+            wstranslate(s, static_cast<int8_t>(s.word[s.STRINGBUFFER]));
+        if (s.STRINGBUFFER < s.word.size())
+            ++s.STRINGBUFFER;
+    }
+    s.inWord = false;
+}
+
+int ismacro(Starconv& s)
+{
+    std::string_view rest = std::string_view(s.word).substr(s.STRINGBUFFER);
+    for (int i = 0; i < s.trickcount; ++i) {
+        const trickmacro& m = s.trickmacros[static_cast<size_t>(i)];
+        if (m.word.empty() || !rest.starts_with(m.word))
+            continue;
+        s.w.pushFont(static_cast<qz::QZfont>(static_cast<uint16_t>(m.font)));
+        s.w.setPosition();
+        // A backslash is doubled so that it begins no escape.
+        if (m.ch == '\\')
+            s.w.emitChar('\\');
+        s.w.emitChar(m.ch);
+        ++s.w.curRow().pos;
+        s.w.popFont();
+        s.STRINGBUFFER += m.word.size() - 1;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace starconv

@@ -1,0 +1,34 @@
+// Header and footer lines: the rest of a .HE or .FO line sent into the HEAD
+// or FOOT group, a later one replacing the earlier.
+
+#include "starconv.h"
+
+namespace starconv {
+
+void doHeadFooter(Starconv& s, const std::string& cmd)
+{
+    const bool head = cmd == ".HE";
+    qz::group& g = head ? s.w.headG : s.w.footG;
+    int16_t& seen = head ? s.headerset : s.footerset;
+    qz::group* remembered = s.w.curGroup;
+    g.used = 1;
+    s.w.curGroup = &g;
+    if (seen == 0)
+        seen = 1;
+    else if (!s.w.tempfile(g, head ? "head" : "foot"))
+        s.croak("can't create", head ? "temporary header file" : "temporary footer file");
+    g.file.putText(head ? "\\HD\n" : "\\FD\n");
+    int16_t c = 0;
+    for (;;) {
+        c = s.nextChar();
+        if (s.atEnd() || c == CARRETURN)
+            break;
+        wstranslate(s, c);
+    }
+    s.w.doHardReturn();
+    // The CR ends the line of the group that was current as well.
+    s.giveBack(c);
+    s.w.curGroup = remembered;
+}
+
+}  // namespace starconv

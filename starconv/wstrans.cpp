@@ -1,0 +1,97 @@
+// The WordStar character translator: one byte of the document turned into
+// writer operations, by the table of control codes and their bit-7 forms.
+
+#include "starconv.h"
+
+namespace starconv {
+
+namespace {
+
+constexpr uint8_t extCharEnd = 0x1C;
+
+// The character path: text with bit 7 cleared; a control code that reaches
+// it is reported and dropped.
+void placeChar(Starconv& s, uint8_t b)
+{
+    s.w.setPosition();
+    if (b < STARTBIT) {
+        s.bitch("unanticipated Wordstar code");
+        return;
+    }
+    s.w.emitChar(static_cast<char>(b & OFFHIGHBIT));
+    ++s.w.curRow().pos;
+}
+
+// A backslash of the text is doubled so that it begins no escape. It takes
+// no column, but it does start the line, so that it is written even when
+// nothing follows it.
+void placeBackslash(Starconv& s)
+{
+    s.w.emitStr("\\\\");
+    s.w.curGroup->NewLine = 0;
+}
+
+void toggle(Starconv& s, int16_t& flag, qz::QZfont font)
+{
+    if (flag == 0) {
+        s.w.pushFont(font);
+        flag = 1;
+    } else {
+        s.w.popFont();
+        flag = 0;
+    }
+}
+
+}  // namespace
+
+void wstranslate(Starconv& s, int16_t c)
+{
+    auto b = static_cast<uint8_t>(c & 0xFF);
+    if (s.extcharset && b != extCharEnd) {
+        s.w.ws_doExtendedChar(b);
+        return;
+    }
+    switch (b) {
+    case 0x00: case 0x01: case 0x03:                              break;  // nothing
+    case 0x02: case 0x82:                 dobold(s);              break;  // ^B
+    case 0x04:                            s.w.findNext(0x04);     break;  // ^D: skip to the next ^D
+    case 0x05: case 0x06: case 0x07: case 0x08:                   break;  // nothing
+    case 0x09: case 0x0B: case 0x10: case 0x15: case 0x1A: case 0x1D:
+                                          placeChar(s, b);        break;  // complaint
+    case 0x0A: case 0x8A:                                         break;  // LF
+    case 0x0C:                            doformfeed(s);          break;  // form feed
+    case 0x0D:                            ws_doHardReturn(s);     break;  // CR
+    case 0x8D:                            s.w.doSoftReturn();     break;  // CR with bit 7
+    case 0x0E: case 0x0F: case 0x11: case 0x12: case 0x17:        break;  // nothing
+    case 0x13: case 0x93:                 dounderline(s);         break;  // ^S
+    case 0x14: case 0x94:                 ws_do_superscript(s);   break;  // ^T
+    case 0x16: case 0x96:                 ws_do_subscript(s);     break;  // ^V
+    case 0x18:                            s.w.findNext(0x18);     break;  // ^X: skip to the next ^X
+    case 0x19:                            doitalic(s);            break;  // ^Y
+    case 0x1B: case 0x9B:                 s.extcharset = 1;       break;  // ESC opens a run
+    case 0x1C:                            s.extcharset = 0;       break;  // closes a run
+    case 0x1E:                                                    break;  // nothing
+    case 0x1F: case 0x9F:                 wstranslate(s, '-');    break;  // hyphen code
+    case 0x5C: case 0xDC:                 placeBackslash(s);      break;  // backslash
+    case 0x80:                                                    break;  // bit 7 of NUL: nothing to place
+    default:                              placeChar(s, b);        break;  // text
+    }
+}
+
+void dobold(Starconv& s) { toggle(s, s.boldset, qz::BOLD); }
+
+void dounderline(Starconv& s) { toggle(s, s.underlineset, qz::UNDERLIN); }
+
+void doitalic(Starconv& s) { toggle(s, s.italicset, qz::ITALIC); }
+
+// A form feed goes straight into the group's stream, past the rows.
+void doformfeed(Starconv& s) { s.w.curGroup->file.putText("\f\n"); }
+
+void ws_doHardReturn(Starconv& s)
+{
+    s.w.doHardReturn();
+    s.nextChar();  // the LF of the line end, whatever it is
+    checkdotcommand(s);
+}
+
+}  // namespace starconv

@@ -1,0 +1,221 @@
+// The WordPerfect 4.2 dispatcher: every byte value, text, returns, spaces,
+// tabs, fonts, hyphens, math mode, skipped codes and complaints.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rig4.h"
+
+using qztest::bytes;
+using qztest::complaint;
+using qztest::crlfLines;
+using qztest::fill;
+using qztest::Rig4;
+
+namespace {
+
+std::vector<int> range(int from, int to)
+{
+    std::vector<int> v;
+    for (int b = from; b <= to; ++b)
+        v.push_back(b);
+    return v;
+}
+
+std::vector<int> join(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> v;
+    for (const auto& p : parts)
+        v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
+
+const std::vector<int> ignoredBytes = {0x03, 0x04, 0x06, 0x07, 0x0E, 0x0F, 0x10, 0x11, 0x13, 0x14, 0x15,
+                                       0x16, 0x81, 0x82, 0x86, 0x89, 0x8A, 0x8B, 0x90, 0x91, 0x92, 0x93,
+                                       0x99, 0x9A, 0x9B};
+
+const std::vector<int> unanticipatedBytes = join({
+    {0x00, 0x01, 0x02, 0x05, 0x08, 0x0B, 0x0C, 0x12},
+    range(0x17, 0x1F),
+    {0x7F, 0x80, 0x84, 0x85, 0x8C, 0x8D, 0x8E, 0x8F, 0x96, 0x97, 0x98, 0x9E, 0x9F, 0xAB},
+    range(0xAF, 0xBB),
+    {0xCD, 0xD2, 0xD3, 0xD4, 0xD6, 0xD9, 0xDD, 0xE5, 0xE6},
+    range(0xF4, 0xFF),
+});
+
+const std::vector<int> skippedCodes = join({
+    range(0xC5, 0xCB),
+    {0xCE, 0xCF, 0xD0, 0xD5, 0xD7, 0xD8, 0xDA, 0xDB, 0xDE, 0xDF, 0xE4},
+    range(0xE7, 0xF0),
+    {0xF1, 0xF2, 0xF3},
+});
+
+}  // namespace
+
+TEST(Dispatch, IgnoredBytesLeaveNoTrace)
+{
+    for (int b : ignoredBytes) {
+        Rig4 r;
+        r.feed(bytes({b}));
+        EXPECT_EQ(r.base().line, "") << std::hex << b;
+        EXPECT_EQ(r.s.w.mainG.NewLine, 1) << std::hex << b;
+        EXPECT_EQ(r.complaints(), "") << std::hex << b;
+    }
+}
+
+TEST(Dispatch, UnanticipatedBytesComplainAfterPaddingTheRow)
+{
+    for (int b : unanticipatedBytes) {
+        Rig4 r;
+        r.feed(bytes({b}));
+        EXPECT_EQ(r.base().line, fill(10)) << std::hex << b;
+        EXPECT_EQ(r.base().pos, 10) << std::hex << b;
+        EXPECT_EQ(r.complaints(), complaint("unanticipated code: " + std::string(1, static_cast<char>(b))))
+            << std::hex << b;
+    }
+}
+
+TEST(Dispatch, TextBytesTakeOneColumnEach)
+{
+    for (int b = 0x21; b <= 0x7E; ++b) {
+        if (b == 0x5C)
+            continue;
+        Rig4 r;
+        r.feed(bytes({b}));
+        EXPECT_EQ(r.base().line, fill(10) + static_cast<char>(b)) << std::hex << b;
+        EXPECT_EQ(r.base().pos, 11) << std::hex << b;
+        EXPECT_EQ(r.complaints(), "") << std::hex << b;
+    }
+}
+
+TEST(Dispatch, SkippedCodesDropEverythingUpToTheirClosingByte)
+{
+    for (int b : skippedCodes) {
+        Rig4 r;
+        r.feed(bytes({b, 'x', 0x0A, 0xB0, b, 'z'}));
+        EXPECT_EQ(r.base().line, fill(10) + "z") << std::hex << b;
+        EXPECT_EQ(r.complaints(), "") << std::hex << b;
+    }
+}
+
+struct RowCase {
+    const char* title;
+    std::string input;
+    std::string row;  // the base row afterwards
+    int pos;
+    std::string complaints;
+};
+
+class DispatchRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(DispatchRow, BuildsTheBaseRow)
+{
+    const RowCase& c = GetParam();
+    Rig4 r;
+    r.feed(c.input);
+    EXPECT_EQ(r.base().line, c.row) << c.title;
+    EXPECT_EQ(r.base().pos, c.pos) << c.title;
+    EXPECT_EQ(r.complaints(), c.complaints) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DispatchRow,
+    ::testing::Values(
+        RowCase{"a backslash is doubled and takes no column", "a\\b", fill(10) + "a\\\\b", 12, ""},
+        RowCase{"a blank", "a b", fill(10) + "a b", 13, ""},
+        RowCase{"0xA2 and 0xA4 are blanks", bytes({'a', 0xA2, 'b', 0xA4, 'c'}), fill(10) + "a b c", 15, ""},
+        RowCase{"hyphen codes", bytes({'a', 0xA9, 'b', 0xAA, 'c', 0xAC, 'd', 0xAE, 'e'}), fill(10) + "a-b-c-d-e",
+                19, ""},
+        RowCase{"hard space", bytes({'a', 0xA0, 'b'}), fill(10) + "a\\6t\\1b", 13, ""},
+        RowCase{"tab at the start of a line", bytes({0x09, 'a'}), fill(14) + "\\[a", 16, ""},
+        RowCase{"underline", bytes({0x94, 'x', 0x95}), "\\!" + fill(10) + "x\\1", 11, ""},
+        RowCase{"bold", bytes({0x9D, 'x', 0x9C}), "\\4" + fill(10) + "x\\1", 11, ""},
+        RowCase{"math character outside math mode", bytes({0xA1}), "", 0, complaint("stray math character")},
+        RowCase{"math characters in math mode", bytes({0xA7, 0xA1, 0xA3, 0xA5, 0xA6}), "", 0, ""},
+        RowCase{"math mode off again", bytes({0xA7, 0xA8, 0xA6}), "", 0, complaint("stray math character")},
+        RowCase{"end of centring with no centring", bytes({0x83}), "", 0,
+                complaint("end-of-center with no begin")},
+        RowCase{"unhandled code at the start of a line", bytes({0xB0, 'a'}), fill(10) + "a", 11,
+                complaint("unanticipated code: \xB0")},
+        RowCase{"0x00 inside flush-right text", bytes({0xC4, 0x20, 0, 0x0A, 0xC4, 0x00, 'a', 0x84}),
+                fill(10) + "a", 11, complaint("unanticipated code: " + std::string(1, '\0'))},
+        RowCase{"extended character", bytes({'a', 0xE1, 0xE0, 0xE1, 'b'}), fill(10) + "a\\7a\\1b", 13, ""},
+        RowCase{"extended character in bold", bytes({0x9D, 0xE1, 0x41, 0xE1, 0x9C}),
+                "\\4" + fill(10) + "\\1A\\4\\1", 11, ""},
+        RowCase{"extended backslash is doubled", bytes({0xE1, 0x5C, 0xE1}), fill(10) + "\\\\", 11, ""},
+        RowCase{"extended character with a wrong closing byte", bytes({0xE1, 0xE0, 0x41, 'b'}),
+                fill(10) + "\\7a\\1b", 12, complaint("bad extended-character specification")}));
+
+struct ExtCase {
+    int code;
+    std::string written;
+};
+
+class DispatchExtended : public ::testing::TestWithParam<ExtCase> {};
+
+TEST_P(DispatchExtended, WritesTheCharacterInItsSlot)
+{
+    Rig4 r;
+    r.feed(bytes({0xE1, GetParam().code, 0xE1}));
+    EXPECT_EQ(r.base().line, fill(10) + GetParam().written) << std::hex << GetParam().code;
+    EXPECT_EQ(r.base().pos, 11);
+}
+
+// A few entries from each run of the PC character table.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DispatchExtended,
+    ::testing::Values(ExtCase{0x01, " "}, ExtCase{0x07, "\\9Q\\1"}, ExtCase{0x15, "\\6S\\1"},
+                      ExtCase{0x19, "\\8<\\1"}, ExtCase{0x7E, "~"}, ExtCase{0x7F, " "}, ExtCase{0x81, "\\5t\\1"},
+                      ExtCase{0x9D, "\\6Y\\1"}, ExtCase{0x9E, "\\6 \\1"}, ExtCase{0xA4, "\\5n\\1"},
+                      ExtCase{0xA6, "\\!a\\1"}, ExtCase{0xA8, "\\5?\\1"}, ExtCase{0xAB, "\\9 \\1"},
+                      ExtCase{0xB3, "\\81\\1"}, ExtCase{0xDB, "\\84\\1"}, ExtCase{0xE3, "\\7p\\1"},
+                      ExtCase{0xEC, "\\98\\1"}, ExtCase{0xED, "\\7f\\1"}, ExtCase{0xF0, "\\9_\\1"},
+                      ExtCase{0xF5, "\\0j\\1"}, ExtCase{0xF6, "\\9:\\1"}, ExtCase{0xF8, "\\6.\\1"},
+                      ExtCase{0xF9, "\\6 \\1"}, ExtCase{0xFA, "\\9Q\\1"}, ExtCase{0xFB, "\\0e\\1"},
+                      ExtCase{0xFC, "\\7h\\1"}, ExtCase{0xFD, "\\22\\1"}, ExtCase{0xFE, "\\6 \\1"}));
+
+TEST(Dispatch, ColumnModeCodesSetTheGroupFlag)
+{
+    Rig4 r;
+    r.feed(bytes({0x87}));
+    EXPECT_EQ(r.s.w.mainG.ColMode, 1);
+    r.feed(bytes({0x88}));
+    EXPECT_EQ(r.s.w.mainG.ColMode, 0);
+    EXPECT_EQ(r.base().line, "");
+}
+
+struct LineCase {
+    const char* title;
+    std::string input;
+    std::string lines;  // what the main group has written
+    int rowNum;
+};
+
+class DispatchLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(DispatchLines, WritesTheLines)
+{
+    const LineCase& c = GetParam();
+    Rig4 r;
+    r.feed(c.input);
+    EXPECT_EQ(r.written(r.s.w.mainG), c.lines) << c.title;
+    EXPECT_EQ(r.s.w.rowNum, c.rowNum) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, DispatchLines,
+    ::testing::Values(
+        LineCase{"hard return", "ab\n", crlfLines({"\\+", fill(10) + "ab\\,"}), 2},
+        LineCase{"soft return", "ab\r", crlfLines({"\\+", fill(10) + "ab "}), 2},
+        LineCase{"soft return after a blank", "ab \r", crlfLines({"\\+", fill(10) + "ab "}), 2},
+        LineCase{"hyphen at the end of a line", bytes({'a', 'b', 0xAD, 'c'}), crlfLines({"\\+", fill(10) + "ab- "}),
+                 2},
+        LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fill(10) + "\\,", "\\+", fill(10) + "\\,"}), 3}));
+
+TEST(Dispatch, ZeroByteEndsTheDocument)
+{
+    auto c = qztest::perfconvBytes(bytes({'H', 'i', 0x0A, 0x00, 'x', 0x0A}));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi\\,", "\\="}));
+}

@@ -1,0 +1,138 @@
+// Notes of a 4.2 document: reference marks, note-start lines, note options
+// and the separator section.
+
+#include <gtest/gtest.h>
+
+#include "rig4.h"
+
+using qztest::bytes;
+using qztest::complaint;
+using qztest::crlfLines;
+using qztest::fill;
+using qztest::perfconvBytes;
+using qztest::perfHeader;
+using qztest::Rig4;
+
+namespace {
+
+// A numbered note (style 0x02) with its text.
+std::string note(const std::string& text) { return bytes({0xE2, 0x02, 0x11, 0x8D}) + text + bytes({0xE2}); }
+
+// The note options code with spacing byte b and separator byte s.
+std::string noteOptions(int b, int sep)
+{
+    return bytes({0xE3}) + std::string(75, '\x01') + bytes({b, 0x01, sep, 0x01, 0x01, 0xE3});
+}
+
+std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+
+// The separator section with a line of n dashes.
+std::string separator(int n)
+{
+    return crlfLines({"\\S", "\\+", fill(10) + "\\8" + dashes(n) + "\\1\\,", "\\+", fill(10) + "\\,", "\\="});
+}
+
+}  // namespace
+
+TEST(Notes, TextWithANoteConvertsWhole)
+{
+    auto c = perfconvBytes("Text" + note("Hi"));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader +
+                            crlfLines({"\\N!", "\\+", fill(10) + "\\F!.Hi\\,", "\\+", fill(10) + "\\,", "\\="}) +
+                            separator(20) + crlfLines({"\\+              \\F!", fill(10) + "Text", "\\="}));
+}
+
+TEST(Notes, TheMainTextGoesOnAfterTheMark)
+{
+    Rig4 rig;
+    rig.feed("Text" + note("Hi") + "more");
+    EXPECT_EQ(rig.base().line, fill(10) + "Text\\ more");
+    EXPECT_EQ(rig.base().pos, 19);
+    EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
+}
+
+TEST(Notes, EachNoteTakesTheNextIdentifier)
+{
+    Rig4 rig;
+    rig.feed("a" + note("x") + "b" + note("y"));
+    EXPECT_EQ(rig.s.w.mainG.Rows[4].line, "           \\F! \\F\"");
+    std::string notes = rig.written(rig.s.w.noteG);
+    EXPECT_NE(notes.find(crlfLines({"\\N!"})), std::string::npos);
+    EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fill(10) + "\\F\".y\\,"), std::string::npos);
+}
+
+TEST(Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
+{
+    Rig4 rig;
+    rig.feed(bytes({0xE2, 0x01, 0x8D}) + "Hi" + bytes({0xE2}));
+    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+               \\F!", fill(15) + " Hi\\,", "\\+",
+                                                     fill(10) + "\\,", "\\="}));
+}
+
+struct OptionCase {
+    const char* title;
+    int b, sep;
+    std::string notes;  // the note group's stream, separator included
+    std::string complaints;
+};
+
+class NoteOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(NoteOptions, SetSpacingAndSeparator)
+{
+    const OptionCase& c = GetParam();
+    Rig4 rig;
+    rig.feed(noteOptions(c.b, c.sep) + note("Hi"));
+    rig.s.w.flushAllGroups();
+    EXPECT_EQ(rig.written(rig.s.w.noteG), c.notes) << c.title;
+    EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
+}
+
+const std::string hiLine = fill(10) + "\\F!.Hi\\,";
+const std::string emptyLine = fill(10) + "\\,";
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, NoteOptions,
+    ::testing::Values(
+        OptionCase{"no empty line", 0x00, 0x20, crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(20), ""},
+        OptionCase{"one empty line", 0x03, 0x20,
+                   crlfLines({"\\N!", "\\+", hiLine, "\\+", emptyLine, "\\="}) + separator(20), ""},
+        OptionCase{"two empty lines", 0x05, 0x20,
+                   crlfLines({"\\N!", "\\+", hiLine, "\\+", emptyLine, "\\+", emptyLine, "\\="}) + separator(20), ""},
+        OptionCase{"a negative spacing writes none", 0xFB, 0x20,
+                   crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(20), ""},
+        OptionCase{"separator as long as the right margin", 0x00, 0x40,
+                   crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(74), ""},
+        OptionCase{"no separator line", 0x00, 0x9F, crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0), ""},
+        OptionCase{"the 0x60 kind closes the section without a line", 0x00, 0x60,
+                   crlfLines({"\\N!", "\\+", hiLine, "\\=", "\\S", "\\="}),
+                   "\nPERFCONV complaint: somebody stepped on the note separator."}));
+
+TEST(Notes, ADocumentWithoutNotesHasNoSeparator)
+{
+    auto c = perfconvBytes("Hi");
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "Hi", "\\="}));
+}
+
+TEST(Notes, IdentifiersStartAgainAfterThe223rdNote)
+{
+    Rig4 rig;
+    std::string doc;
+    for (int i = 0; i < 224; ++i)
+        doc += note("");
+    rig.feed(doc);
+    std::string notes = rig.written(rig.s.w.noteG);
+    EXPECT_NE(notes.find("\\N\xFF\r\n"), std::string::npos);
+    EXPECT_EQ(notes.find(std::string("\\N") + '\0'), std::string::npos);
+    EXPECT_EQ(notes.rfind("\\N!\r\n"), notes.rfind("\\N"));
+    EXPECT_NE(notes.find("\\N!\r\n"), notes.rfind("\\N!\r\n"));
+    EXPECT_EQ(rig.complaints(), complaint("more than 223 notes: note identifiers repeat", 223 * 2 + 1));
+}
+
+TEST(Notes, TheEndOfTheInputInsideTheNoteHeadEndsTheRun)
+{
+    auto c = perfconvBytes(bytes({'a', 0xE2, 0x02, 0x11}));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_NE(c.output.find("\\N!"), std::string::npos);
+}

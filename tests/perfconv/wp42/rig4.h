@@ -1,0 +1,81 @@
+#pragma once
+// A WordPerfect 4.2 translator on in-memory input, with its group streams
+// opened anonymously, for tests that look at rows, streams and state.
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fixtures.h"
+#include "perfconv.h"
+#include "wp42/trans4.h"
+
+namespace qztest {
+
+struct Rig4 {
+    std::ostringstream err;  // made before s, which writes to it
+    perfconv::Perfconv s;
+
+    explicit Rig4(int margin = 10) : s({err, qz::TempPlace::anonymous})
+    {
+        s.MarginOffset = static_cast<int16_t>(margin);
+        s.w.settings.MarginOffset = margin;
+        s.w.initVars();
+        s.w.tempfile(s.w.mainG, "main");
+        s.w.tempfile(s.w.noteG, "note");
+        s.w.tempfile(s.w.headG, "head");
+    }
+
+    // Hands every byte to the dispatcher, 0x00 bytes included, up to the end.
+    void feed(std::string_view bytes)
+    {
+        s.inFile.openMemory(bytes);
+        for (;;) {
+            int16_t c = s.nextchar();
+            if (s.atEnd())
+                return;
+            perfconv::translate4(s, c);
+        }
+    }
+
+    std::string written(qz::group& g)
+    {
+        g.file.rewind();
+        std::string out;
+        char buf[4096];
+        size_t n = 0;
+        while ((n = g.file.read(buf, sizeof buf)) > 0)
+            out.append(buf, n);
+        return out;
+    }
+
+    qz::row& base() { return s.w.mainG.base(); }
+    std::string complaints() const { return err.str(); }
+};
+
+// n one-column fixed blanks, as margin padding and tabs write them.
+inline std::string fill(int n)
+{
+    std::string f;
+    for (int i = 0; i < n; ++i)
+        f += "\\ ";
+    return f;
+}
+
+// A complaint as perfconv writes it, with the 4.2 row and page.
+inline std::string complaint(std::string_view st, int row = 1, int page = 1)
+{
+    return "\nPERFCONV complaint: " + std::string(st) + "  Row: " + std::to_string(row) + "  Page: " +
+           std::to_string(page);
+}
+
+// Bytes from a list of values, so that 0x00 and codes can be written inline.
+inline std::string bytes(std::initializer_list<int> values)
+{
+    std::string b;
+    for (int v : values)
+        b += static_cast<char>(v);
+    return b;
+}
+
+}  // namespace qztest

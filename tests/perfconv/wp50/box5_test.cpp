@@ -1,0 +1,194 @@
+// WordPerfect 5.0 boxes: figure and text boxes drawn as frames with their
+// captions below, table boxes between thick lines, and box data that ends
+// early or runs past the end of the input.
+
+#include <gtest/gtest.h>
+
+#include "codes5_fixture.h"
+
+namespace qztest {
+namespace {
+
+// The frame of a figure box at column 20, ten columns wide, around the
+// given text rows.
+std::string frameAt19(std::initializer_list<std::string> textRows)
+{
+    std::string out = crlfLines({"\\+", fill(19) + "\\8u----------o\\,"});
+    for (const std::string& r : textRows)
+        out += crlfLines({"\\+", r});
+    return out + crlfLines({"\\+", fill(19) + "m----------.\\1\\,"});
+}
+
+std::string framedText(std::string_view text, int fillCols)
+{
+    return fill(19) + "1\\1" + std::string(text) + fill(fillCols) + "\\81\\,";
+}
+
+TEST(WP5Box, FigureBoxFrameStandsOnTheColumnsAroundItsWidth)
+{
+    Conversion c = perfconvBytes(wp5(box({.text = "Hi"})));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+}
+
+TEST(WP5Box, FigureAndTextBoxCaptionsFollowTheirOwnNumbers)
+{
+    Conversion c = perfconvBytes(
+        wp5(box({.caption = caption("Cap"), .text = "Hi"}) + box({.sub = 2, .caption = caption("Cap"), .text = "Hi"}) +
+            box({.text = "Hi"})));
+    EXPECT_EQ(c.status, 0);
+    std::string frame = frameAt19({framedText("Hi", 8)});
+    EXPECT_EQ(c.output, perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1Cap "}) + frame +
+                            crlfLines({"\\+", fill(19) + "\\41\\1Cap "}) + frame +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 2\\1 ", "\\="}));
+}
+
+TEST(WP5Box, InnerSpacesAndTwoTextLines)
+{
+    Conversion c = perfconvBytes(
+        wp5(box({.inLeft = 120, .inTop = 192, .inBottom = 192, .text = "Hi\nYo"})));
+    EXPECT_EQ(c.status, 0);
+    std::string softRow = fill(19) + "1" + fill(10) + "1\\,";
+    std::string blankRow = fill(19) + "1" + blanks(10) + "1\\,";
+    std::string line1 = fill(19) + "1\\ \\1Hi" + fill(7) + "\\81\\,";
+    std::string line2 = fill(19) + "1\\ \\1Yo" + fill(7) + "\\81\\,";
+    EXPECT_EQ(c.output, perfHeader + frameAt19({softRow, line1, line2, blankRow}) +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+}
+
+TEST(WP5Box, TableBoxCaptionBetweenThickLines)
+{
+    Conversion c = perfconvBytes(wp5(box({.sub = 1, .caption = caption("Cap"), .text = "Hi"})));
+    EXPECT_EQ(c.status, 0);
+    std::string line = "\\8===========\\1";
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(20) + "\\4Table 1\\1Cap ", "\\+", fill(20) + line + "Hi ",
+                                                "\\+", fill(20) + line + " ", "\\="}));
+}
+
+// A box anchored as a character leaves its last row open for the text
+// after it; any other anchor ends that row.
+TEST(WP5Box, AnchorDecidesWhetherTheLineEndsAfterTheBox)
+{
+    std::string frame = frameAt19({framedText("Hi", 8)});
+    Conversion inLine = perfconvBytes(wp5(box({.anchor = 2, .text = "Hi"}) + "z"));
+    EXPECT_EQ(inLine.output, perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1z", "\\="}));
+    Conversion ownLine = perfconvBytes(wp5(box({.anchor = 0, .text = "Hi"}) + "z"));
+    EXPECT_EQ(ownLine.output,
+              perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\+", fill(10) + "z", "\\="}));
+}
+
+TEST(WP5Box, TextWithCodesEndsExactlyAtItsStoredLength)
+{
+    std::string bold = bytes({0xC3, 0x0C, 0xC3, 'H', 'i', 0xC4, 0x0C, 0xC4});
+    Conversion c = perfconvBytes(wp5(box({.text = bold}) + "z"));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + frameAt19({fill(19) + "1\\1\\4Hi\\1" + fill(8) + "\\81\\,"}) +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\+", fill(10) + "z", "\\="}));
+    EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
+}
+
+TEST(WP5Box, OtherSubfunctionIsSkippedWhole)
+{
+    Conversion c = perfconvBytes(wp5(box({.sub = 3, .caption = caption("Cap"), .text = "Hi"}) + "z"));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "z", "\\="}));
+}
+
+// The thick line's column count is the columns it fills, so the note mark
+// raised after it stands one column past the line.
+TEST(WP5Box, ThickLineEndsOneColumnPastTheRightMargin)
+{
+    Conversion c = perfconvBytes(wp5(box({.sub = 1, .anchor = 2}) + note("Hi")));
+    EXPECT_EQ(c.status, 0);
+    std::string line = "\\8===========\\1";
+    std::string notePart = crlfLines({"\\N!", "\\+", fill(10) + "\\,", "\\+" + blanks(10) + "\\F!", fill(11) + "Hi",
+                                      "\\="});
+    EXPECT_EQ(c.output, perfHeader + notePart + separatorLines() +
+                            crlfLines({"\\+", fill(20), "\\+", fill(20) + line + " ", "\\+" + blanks(31) + "\\F!",
+                                       fill(20) + line, "\\="}));
+}
+
+// In a superscript the frame is drawn in the raised row; its fills are
+// blanks of that row.
+TEST(WP5Box, BoxInASuperscriptFillsTheRaisedRow)
+{
+    std::string super = bytes({0xC3, 0x05, 0xC3}) + box({.text = "Hi"}) + bytes({0xC4, 0x05, 0xC4});
+    Conversion c = perfconvBytes(wp5(super));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+" + blanks(19) + "\\8u----------o", fill(31) + "\\,",
+                                                "\\+" + blanks(19) + "1\\1Hi" + blanks(8) + "\\81", fill(31) + "\\,",
+                                                "\\+" + blanks(19) + "m----------.\\1", fill(31) + "\\,",
+                                                "\\+" + blanks(19) + "\\4Figure 1\\1", fill(27), "\\="}));
+}
+
+// A box a hundred columns wide is drawn whole; with -t its rows are
+// written unsplit.
+TEST(WP5Box, BoxWiderThanALineIsDrawnWhole)
+{
+    Conversion c = perfconvBytes(wp5(box({.width = 12000, .xpos = 1200, .text = "Hi"})), {"-t"});
+    EXPECT_EQ(c.status, 0);
+    std::string edge(100, '-');
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(9) + "\\8u" + edge + "o\\,", "\\+",
+                                                fill(9) + "1\\1Hi" + fill(98) + "\\81\\,", "\\+",
+                                                fill(9) + "m" + edge + ".\\1\\,", "\\+", fill(9) + "\\4Figure 1\\1 ",
+                                                "\\="}));
+}
+
+TEST(WP5Box, LongCaptionIsKeptWhole)
+{
+    std::string text(120, 'a');
+    Conversion c = perfconvBytes(wp5(box({.caption = caption(text), .text = "Hi"})), {"-t"});
+    EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1" + text + " ", "\\="}));
+}
+
+// Box text and caption lengths that pass the end of the file: drawing stops
+// at the end of the input, without a complaint for every missing byte.
+TEST(WP5Box, LengthsPastTheEndOfTheInputStopThere)
+{
+    std::string head = boxHead({.text = "Hi"});
+    std::string truncated = bytes({0xDA, 0x00}) + word(121 + 30000) + head + "Hi";
+    Conversion c = perfconvBytes(wp5(truncated));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
+                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+    EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
+
+    Conversion bare = perfconvBytes(wp5(bytes({0xDA, 0x00, 0xFF, 0x7F})));
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_EQ(bare.err.find("complaint"), std::string::npos) << bare.err;
+}
+
+TEST(WP5Box, CaptionsWithoutTheirCodeAreReported)
+{
+    Conversion figure = perfconvBytes(wp5(box({.caption = "XCap", .text = "Hi"})));
+    EXPECT_NE(figure.err.find("Unanticipated WordPerfect figure caption code"), std::string::npos);
+    EXPECT_NE(figure.output.find(fill(19) + "1\\1Ca" + fill(8) + "\\81\\,"), std::string::npos);
+    Conversion table = perfconvBytes(wp5(box({.sub = 1, .caption = "XCap", .text = "Hi"})));
+    EXPECT_NE(table.err.find("Unanticipated WordPerfect 5.0 table caption code"), std::string::npos);
+    EXPECT_EQ(table.output.find("Table"), std::string::npos);
+}
+
+// The 44th figure box's number character is a backslash; it is doubled so
+// that it does not start an escape.
+TEST(WP5Box, BackslashNumberIsDoubled)
+{
+    std::string area;
+    for (int i = 0; i < 44; ++i)
+        area += box({.text = "Hi"});
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_NE(c.output.find("\\4Figure \\\\\\1 "), std::string::npos);
+}
+
+TEST(WP5Box, BoxesNestedInBoxTextStopAtTheBound)
+{
+    std::string text = "Hi";
+    for (int i = 0; i < 250; ++i)
+        text = box({.text = text});
+    Conversion c = perfconvBytes(wp5(text));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_NE(c.err.find("codes nested too deeply"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qztest

@@ -1,0 +1,87 @@
+#pragma once
+// Helpers for the WordPerfect 5.0 translator tests: documents with a 5.0
+// prefix, the lines of a converted document, the complaints of a run, and a
+// translator on an in-memory input for looking at rows and margins.
+
+#include <cstdint>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixtures.h"
+#include "perfconv.h"
+
+namespace wp5test {
+
+// Bytes written as a string; "\x.." escapes followed by hex digits are
+// split ("\xC3" "A"), so a helper keeps fixtures readable.
+inline std::string bytes(std::initializer_list<int> b)
+{
+    std::string s;
+    for (int c : b)
+        s += static_cast<char>(c);
+    return s;
+}
+
+// A WordPerfect 5.0 document: the 16-byte prefix and then the body.
+inline std::string wp5(std::string_view body)
+{
+    std::string p = "\xFFWPC";
+    p += bytes({16, 0, 0, 0});
+    p += std::string(8, '\x01');
+    return p + std::string(body);
+}
+
+// The converted document: the header, the given lines, the group end.
+inline std::string doc(std::initializer_list<std::string_view> lines)
+{
+    return qztest::perfHeader + qztest::crlfLines(lines) + "\\=\r\n";
+}
+
+// The complaints and errors of a run, one entry each, without the banner.
+inline std::vector<std::string> complaints(const std::string& err)
+{
+    std::vector<std::string> found;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("PERFCONV complaint: ", 0) == 0 || line.rfind("PERFCONV error: ", 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// The complaint text of the 5.0 translator before the first page end.
+inline std::string complaint(std::string_view st, int page = 1)
+{
+    return "PERFCONV complaint: " + std::string(st) + "  Row: 1  Page: " + std::to_string(page);
+}
+
+// A 0xC1 code: kind, four skipped bytes, a 16-bit column, the closing byte.
+inline std::string tabCode(int kind, int column, int closing = 0xC1)
+{
+    return bytes({0xC1, kind, 0, 0, 0, 0, column & 0xFF, (column >> 8) & 0xFF, closing});
+}
+
+// The WordPerfect 5.0 translator on an in-memory document body (no prefix),
+// with the group streams opened anonymously.
+struct Wp5Rig {
+    explicit Wp5Rig(std::string_view body, int margin = 10) : s(perfconv::RunEnv{err, qz::TempPlace::anonymous})
+    {
+        s.MarginOffset = static_cast<int16_t>(margin);
+        s.w.settings.MarginOffset = margin;
+        s.w.initVars();
+        s.w.tempfile(s.w.mainG, "main");
+        s.w.tempfile(s.w.noteG, "note");
+        s.w.tempfile(s.w.headG, "head");
+        s.inFile.openMemory(body);
+    }
+    // Translates the rest of the input as the driver does, up to a 0 byte.
+    void run();
+    qz::row& base() { return s.w.mainG.base(); }
+
+    std::ostringstream err;
+    perfconv::Perfconv s;
+};
+
+}  // namespace wp5test

@@ -1,0 +1,77 @@
+// The character translator: text with bit 7, the toggles, returns, form
+// feeds, skips, the complaint and extended-character runs.
+
+#include <gtest/gtest.h>
+
+#include "starconv_fixture.h"
+
+using qztest::crlfLines;
+using startest::convert;
+using startest::header;
+using namespace std::string_literals;
+
+namespace {
+
+const std::string complaint = "\nSTARCONV complaint: unanticipated Wordstar code.";
+
+struct TransCase {
+    std::string name;
+    std::string document;
+    std::string body;        // the main group after the header
+    std::string complaints;  // what follows the banner
+};
+
+void PrintTo(const TransCase& c, std::ostream* os) { *os << c.name; }
+
+class Translate : public ::testing::TestWithParam<TransCase> {};
+
+std::string line(std::string_view base) { return crlfLines({"\\+", base, "\\="}); }
+
+// A document that begins with a blank has no first word, so the rest of its
+// first line takes the character path.
+std::vector<TransCase> cases()
+{
+    return {
+        {"BitSevenIsCleared", " \xC1\xE2\xA0z", line(" Ab z"), ""},
+        {"WordPathClearsBitSevenToo", "\xC1\xE2 z", line("Ab z"), ""},
+        {"TabComplainsAndPlacesNothing", " a\tb", line(" ab"), complaint},
+        {"EachControlCodeComplains", " a\x10\x15\x1D" "b", line(" ab"), complaint + complaint + complaint},
+        {"HyphenCodesPlaceAHyphen", " a-b\x1F" "c\x9F" "d\x1E" "e", line(" a-b-c-de"), ""},
+        {"SilentCodes", " a\x01\x03\x05\x06\x07\x08\x0E\x0F\x11\x12\x17\x0A\x8A\0b"s, line(" ab"), ""},
+        {"BackslashIsDoubled", " a\\b\xDC", line(" a\\\\b\\\\"), ""},
+        {"BackslashAloneIsStillWritten", "\\", line("\\\\"), ""},
+        {"ZeroWithBitSevenIsDropped", " a\x80" "b", line(" ab"), ""},
+        {"ZeroWithBitSevenInAWord", "a\x80" "b c", line("ab c"), ""},
+        {"BoldToggle", " \x02" "b\x82 n", line(" \\4b\\1 n"), ""},
+        {"ItalicToggle", " \x19i\x19", line(" \\3i\\1"), ""},
+        {"UnderlineToggle", " \x13u\x93", line(" \\!u\\1"), ""},
+        {"ToggleOffPopsTheOtherFont", " \x02x\x13y\x02z\x13", line(" \\4x\\!y\\4z\\1"), ""},
+        {"HardReturnEndsTheLine", "a\r\nb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
+        {"SecondCrIsDroppedAsTheLf", "a\r\rb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
+        {"SoftReturnAppendsABlank", "a\x8D\nb", crlfLines({"\\+", "a ", "\\+", "\\+", "b", "\\="}), ""},
+        {"FormFeedGoesAheadOfTheLine", " ab\x0C" "cd\r\n", crlfLines({"\f", "\\+", " abcd\\,", "\\+", "\\="}), ""},
+        {"CtrlDSkipsToTheNextCtrlD", " a\x04hidden\x04" "b", line(" ab"), ""},
+        {"UnpairedCtrlDDropsTheRest", " a\x04rest\r\nmore", line(" a"), ""},
+        {"CtrlXSkipsToTheNextCtrlX", " a\x18hid\rden\x18" "b", line(" ab"), ""},
+        {"ExtendedRun", " \x1B\x84\xE0\x1C" "z", line(" \\5a\\1\\7a\\1z"), ""},
+        {"ExtendedRunOfABackslash", " \x1B\\\x1C", line(" \\\\"), ""},
+        {"UnclosedRunMapsTheLineEnd", " \x1B\x84\r\n", line(" \\5a\\1  "), ""},
+        {"RunAloneOnItsLineIsWritten", "\x1B\x15", line("\\6S\\1"), ""},
+        {"LongLineIsWrittenTwice", std::string(80, 'x') + "\r\n",
+         crlfLines({"\\+", "", "\\+", std::string(80, 'x') + "\\,", "\\+", "\\="}), ""},
+    };
+}
+
+}  // namespace
+
+TEST_P(Translate, Converts)
+{
+    const TransCase& c = GetParam();
+    startest::Run r = convert(c.document);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, header() + c.body);
+    EXPECT_EQ(r.err, startest::bannerText + c.complaints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starconv, Translate, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
