@@ -37,9 +37,6 @@ public:
         do
             path_ = (scratchBase() / ("qzfuzz-" + std::to_string(getpid()) + "-" + std::to_string(rd()))).string();
         while (!fs::create_directory(path_));
-        // starconv names its output after the input up to the first '.'.
-        if (path_.find('.') != std::string::npos)
-            fail("the scratch directory's path holds a '.'");
     }
     ~Scratch()
     {
