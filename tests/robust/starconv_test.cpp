@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "fixtures.h"
@@ -29,13 +30,20 @@ Outcome convertHere(qz::TempPlace temps = qz::TempPlace::anonymous)
     return {status, {}, err.str()};
 }
 
-Outcome convert(std::string_view document)
+// Converts a document in plain mode, or in trick mode when a trick file is
+// given.
+Outcome convert(std::string_view document, std::optional<std::string_view> trick = std::nullopt)
 {
     ScratchDir dir;
     writeFile("DOC.WS", document);
-    Outcome o = convertHere();
-    o.output = qztest::readFile("DOC.QZD");
-    return o;
+    std::vector<std::string> args{"starconv", "DOC.WS"};
+    if (trick) {
+        writeFile("macros.tm", *trick);
+        args.push_back("-t:macros.tm");
+    }
+    std::ostringstream err, out;
+    int status = starconv::run(args, {err, out, qz::TempPlace::anonymous});
+    return {status, qztest::readFile("DOC.QZD"), err.str()};
 }
 
 std::string repeated(const std::string& piece, size_t n)
@@ -92,15 +100,19 @@ TEST(StarconvFullDisk, ProgramExitsWithStatusTwo)
     EXPECT_TRUE(qztest::readFile("err.txt").ends_with("\nSTARCONV error: can't write DOC.QZD"));
 }
 
+// In trick mode the whole document is one word, far longer than the word
+// buffer: it is still converted whole.
 TEST(StarconvStress, TenMegabytesWithoutALineEnd)
 {
     std::string text(10 * 1024 * 1024, 'a');
     for (size_t i = 0; i < text.size(); ++i)
         text[i] = static_cast<char>('a' + i % 26);
-    Outcome o = convert(text);
-    EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.output.find(text), std::string::npos);
-    EXPECT_TRUE(o.output.ends_with("\\=\r\n"));
+    for (auto trick : {std::optional<std::string_view>(), std::optional<std::string_view>("alpha 7 a\r\n")}) {
+        Outcome o = convert(text, trick);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_NE(o.output.find(text), std::string::npos);
+        EXPECT_TRUE(o.output.ends_with("\\=\r\n"));
+    }
 }
 
 // Dot-command lines are handled one after the other, however many follow
