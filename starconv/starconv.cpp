@@ -46,7 +46,7 @@ std::string trickFileName(Starconv& s, const std::string& option)
     return option.substr(trickPrefix.size());
 }
 
-void header(Starconv& s, const char* format, int value)
+void pageSetting(Starconv& s, const char* format, int value)
 {
     char line[32];
     std::snprintf(line, sizeof line, format, value);
@@ -126,24 +126,24 @@ void printheading(Starconv& s)
         "\\U9MATHI\n"
         "\\U0MATHII\n"
         "\\U!UNDERLIN\n");
-    header(s, "\\pXY%5d", 1);
-    header(s, "\\pPL%5d", s.PL);
-    header(s, "\\pPF%5d", s.PF);
-    header(s, "\\pTF%5d", 1);
-    header(s, "\\pRM%5d", 65);
-    header(s, "\\pLM%5d", s.LM);
-    header(s, "\\pTM%5d", s.TM);
-    header(s, "\\pBM%5d", s.BM);
-    header(s, "\\pPI%5d", 0);
-    header(s, "\\pQU%5d", 0);
-    header(s, "\\pJU%5d", 1);
-    header(s, "\\pHS%5d", 1);
-    header(s, "\\pDS%5d", 0);
-    header(s, "\\pEN%5d", 0);
-    header(s, "\\pSP%5d", 0);
+    pageSetting(s, "\\pXY%5d", 1);
+    pageSetting(s, "\\pPL%5d", s.PL);
+    pageSetting(s, "\\pPF%5d", s.PF);
+    pageSetting(s, "\\pTF%5d", 1);
+    pageSetting(s, "\\pRM%5d", 65);
+    pageSetting(s, "\\pLM%5d", s.LM);
+    pageSetting(s, "\\pTM%5d", s.TM);
+    pageSetting(s, "\\pBM%5d", s.BM);
+    pageSetting(s, "\\pPI%5d", 0);
+    pageSetting(s, "\\pQU%5d", 0);
+    pageSetting(s, "\\pJU%5d", 1);
+    pageSetting(s, "\\pHS%5d", 1);
+    pageSetting(s, "\\pDS%5d", 0);
+    pageSetting(s, "\\pEN%5d", 0);
+    pageSetting(s, "\\pSP%5d", 0);
     s.outFile.putText("\\pTA    5  10  15  20  25  30  35  40  45  50  55  60  65  71  76\n");
-    header(s, "\\pPS%5d", 1);
-    header(s, "\\pTS%5d", 1);
+    pageSetting(s, "\\pPS%5d", 1);
+    pageSetting(s, "\\pTS%5d", 1);
 }
 
 void ws_mergeFiles(Starconv& s)

@@ -120,11 +120,15 @@ int endcontrol(Starconv& s);
 void firstline_control(Starconv& s);
 void ws_openInput(Starconv& s, const std::string& name);
 std::string ws_outName(const std::string& inName);
-void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickOption);
+// Announces and creates the output. trickFile, the trick macro file of a
+// trick mode, is checked too: no file still to be read may be emptied.
+void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile);
 void ws_initVars(Starconv& s);
 void ws_openTemps(Starconv& s);
 void wsregulartran(Starconv& s);
 void wstricktran(Starconv& s, const std::string& trickFile);
+// Writes the document and closes it; a failed write is fatal and leaves the
+// temporary files in place.
 void ws_mergeFiles(Starconv& s);
 void printheading(Starconv& s);
 
@@ -136,7 +140,8 @@ void doitalic(Starconv& s);
 void doformfeed(Starconv& s);
 void ws_doHardReturn(Starconv& s);
 
-// Dot commands.
+// Dot commands. checkendline drops the rest of a command line; the loop in
+// checkdotcommand (or firstline_control) then examines the next line.
 void checkdotcommand(Starconv& s);
 // What a line examined for a dot command turned out to be.
 enum class DotLine {

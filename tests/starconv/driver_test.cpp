@@ -155,10 +155,14 @@ TEST(Driver, AWrongTrickOptionShowsTheUsageAndCreatesNothing)
 TEST(Driver, MissingInputIsFatalAndCreatesNothing)
 {
     qztest::ScratchDir dir;
-    std::ostringstream err, out;
-    EXPECT_EQ(starconv::run({"starconv", "nope.ws"}, {err, out, qz::TempPlace::anonymous}), 2);
-    EXPECT_EQ(err.str(), startest::bannerText + "\nSTARCONV error: can't open nope.ws");
-    EXPECT_EQ(dir.files(), std::vector<std::string>{});
+    fs::create_directory("folder.ws");
+    for (std::string name : {"nope.ws", "folder.ws"}) {
+        std::ostringstream err, out;
+        EXPECT_EQ(starconv::run({"starconv", name}, {err, out, qz::TempPlace::anonymous}), 2);
+        EXPECT_EQ(err.str(), startest::bannerText + "\nSTARCONV error: can't open " + name);
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"folder.ws"});
 }
 
 // Creating the output would empty the input: it is refused, whether the

@@ -45,6 +45,7 @@ std::vector<TrickCase> cases()
         {"BackslashReplacementIsDoubled", "bs 6 \\", "bs", "\\6\\\\\\1", ""},
         {"ReplacementInTheCurrentFontHasNoSwitch", "pi 1 p", "pi", "p", ""},
         {"CtrlZEndsTheFile", "pi 7 p\r\n\x1Aqq 7 q", "pi qq", "\\7p\\1 qq", ""},
+        {"FFEndsTheFile", "pi 7 p\xFFqq 7 q", "pi qq", "\\7p\\1 qq", ""},
         {"EmptyFileHasNoMacros", "", "pi", "pi", ""},
         {"DefinitionCutShort", "pi 7", "pi",
          "pi", "\nSTARCONV complaint: a trick macro is cut short at the end of the macro input file."},
