@@ -66,6 +66,9 @@ void ByteReader::seek(int64_t pos)
 
 bool TextStream::create(const std::string& name, bool readBack)
 {
+    // A stream already open on the file is closed first, so that none of
+    // its buffered bytes reach the emptied file afterwards.
+    file_.reset();
     file_.reset(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
     ok_ = true;
     if (file_)
