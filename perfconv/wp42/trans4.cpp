@@ -28,7 +28,6 @@ void printable(Perfconv& s, uint8_t b)
     complain(s, "unanticipated code: " + std::string(1, static_cast<char>(b)));
 }
 
-// A backslash of the text is written doubled and takes no column.
 // A byte no action expects: the printable branch with a byte that is not
 // printable, so the row is still padded to the margin.
 void unanticipated(Perfconv& s, uint8_t b) { printable(s, b); }
@@ -36,6 +35,7 @@ void unanticipated(Perfconv& s, uint8_t b) { printable(s, b); }
 // A multi-byte code read and dropped up to its closing byte.
 void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
 
+// A backslash of the text is written doubled and takes no column.
 void backslash(Perfconv& s) { s.w.emitStr("\\\\"); }
 
 void mathChar(Perfconv& s)

@@ -14,7 +14,9 @@ struct Trans5State {
     int center = 0;          // a centred text is being translated
     int attr = 0;            // an attribute is open
     int indent = 0;          // an indented paragraph is open
-    int extendContinue = 0;  // an extended character's escape has switched the output font away from the top of the stack
+    // The last extended character's escape has switched the output font
+    // away from the font on top of the stack.
+    int extendContinue = 0;
     int extendNum = 0;       // extended-character codes met so far
     qz::QZfont previousChar = qz::STANDARD;  // font whose escape the last extended character wrote
 

@@ -51,9 +51,7 @@ const std::vector<int> skippedCodes = join({
     {0xF1, 0xF2, 0xF3},
 });
 
-}  // namespace
-
-TEST(Dispatch, IgnoredBytesLeaveNoTrace)
+TEST(Wp42Dispatch, IgnoredBytesLeaveNoTrace)
 {
     for (int b : ignoredBytes) {
         Rig4 r;
@@ -64,7 +62,7 @@ TEST(Dispatch, IgnoredBytesLeaveNoTrace)
     }
 }
 
-TEST(Dispatch, UnanticipatedBytesComplainAfterPaddingTheRow)
+TEST(Wp42Dispatch, UnanticipatedBytesComplainAfterPaddingTheRow)
 {
     for (int b : unanticipatedBytes) {
         Rig4 r;
@@ -76,7 +74,7 @@ TEST(Dispatch, UnanticipatedBytesComplainAfterPaddingTheRow)
     }
 }
 
-TEST(Dispatch, TextBytesTakeOneColumnEach)
+TEST(Wp42Dispatch, TextBytesTakeOneColumnEach)
 {
     for (int b = 0x21; b <= 0x7E; ++b) {
         if (b == 0x5C)
@@ -89,7 +87,7 @@ TEST(Dispatch, TextBytesTakeOneColumnEach)
     }
 }
 
-TEST(Dispatch, SkippedCodesDropEverythingUpToTheirClosingByte)
+TEST(Wp42Dispatch, SkippedCodesDropEverythingUpToTheirClosingByte)
 {
     for (int b : skippedCodes) {
         Rig4 r;
@@ -107,9 +105,9 @@ struct RowCase {
     std::string complaints;
 };
 
-class DispatchRow : public ::testing::TestWithParam<RowCase> {};
+class Wp42DispatchRow : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(DispatchRow, BuildsTheBaseRow)
+TEST_P(Wp42DispatchRow, BuildsTheBaseRow)
 {
     const RowCase& c = GetParam();
     Rig4 r;
@@ -120,7 +118,7 @@ TEST_P(DispatchRow, BuildsTheBaseRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, DispatchRow,
+    Codes, Wp42DispatchRow,
     ::testing::Values(
         RowCase{"a backslash is doubled and takes no column", "a\\b", fill(10) + "a\\\\b", 12, ""},
         RowCase{"a blank", "a b", fill(10) + "a b", 13, ""},
@@ -129,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                 19, ""},
         RowCase{"hard space", bytes({'a', 0xA0, 'b'}), fill(10) + "a\\6t\\1b", 13, ""},
         RowCase{"tab at the start of a line", bytes({0x09, 'a'}), fill(14) + "\\[a", 16, ""},
+        RowCase{"tab from column 14", bytes({'a', 'b', 'c', 'd', 0x09, 'x'}), fill(10) + "abcd" + fill(5) + "\\[x", 21,
+                ""},
         RowCase{"underline", bytes({0x94, 'x', 0x95}), "\\!" + fill(10) + "x\\1", 11, ""},
         RowCase{"bold", bytes({0x9D, 'x', 0x9C}), "\\4" + fill(10) + "x\\1", 11, ""},
         RowCase{"math character outside math mode", bytes({0xA1}), "", 0, complaint("stray math character")},
@@ -152,9 +152,9 @@ struct ExtCase {
     std::string written;
 };
 
-class DispatchExtended : public ::testing::TestWithParam<ExtCase> {};
+class Wp42DispatchExtended : public ::testing::TestWithParam<ExtCase> {};
 
-TEST_P(DispatchExtended, WritesTheCharacterInItsSlot)
+TEST_P(Wp42DispatchExtended, WritesTheCharacterInItsSlot)
 {
     Rig4 r;
     r.feed(bytes({0xE1, GetParam().code, 0xE1}));
@@ -164,7 +164,7 @@ TEST_P(DispatchExtended, WritesTheCharacterInItsSlot)
 
 // A few entries from each run of the PC character table.
 INSTANTIATE_TEST_SUITE_P(
-    Runs, DispatchExtended,
+    Runs, Wp42DispatchExtended,
     ::testing::Values(ExtCase{0x01, " "}, ExtCase{0x07, "\\9Q\\1"}, ExtCase{0x15, "\\6S\\1"},
                       ExtCase{0x19, "\\8<\\1"}, ExtCase{0x7E, "~"}, ExtCase{0x7F, " "}, ExtCase{0x81, "\\5t\\1"},
                       ExtCase{0x9D, "\\6Y\\1"}, ExtCase{0x9E, "\\6 \\1"}, ExtCase{0xA4, "\\5n\\1"},
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtCase{0xF9, "\\6 \\1"}, ExtCase{0xFA, "\\9Q\\1"}, ExtCase{0xFB, "\\0e\\1"},
                       ExtCase{0xFC, "\\7h\\1"}, ExtCase{0xFD, "\\22\\1"}, ExtCase{0xFE, "\\6 \\1"}));
 
-TEST(Dispatch, ColumnModeCodesSetTheGroupFlag)
+TEST(Wp42Dispatch, ColumnModeCodesSetTheGroupFlag)
 {
     Rig4 r;
     r.feed(bytes({0x87}));
@@ -192,9 +192,9 @@ struct LineCase {
     int rowNum;
 };
 
-class DispatchLines : public ::testing::TestWithParam<LineCase> {};
+class Wp42DispatchLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(DispatchLines, WritesTheLines)
+TEST_P(Wp42DispatchLines, WritesTheLines)
 {
     const LineCase& c = GetParam();
     Rig4 r;
@@ -204,7 +204,7 @@ TEST_P(DispatchLines, WritesTheLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Returns, DispatchLines,
+    Returns, Wp42DispatchLines,
     ::testing::Values(
         LineCase{"hard return", "ab\n", crlfLines({"\\+", fill(10) + "ab\\,"}), 2},
         LineCase{"soft return", "ab\r", crlfLines({"\\+", fill(10) + "ab "}), 2},
@@ -213,9 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fill(10) + "\\,", "\\+", fill(10) + "\\,"}), 3}));
 
-TEST(Dispatch, ZeroByteEndsTheDocument)
+TEST(Wp42Dispatch, ZeroByteEndsTheDocument)
 {
     auto c = qztest::perfconvBytes(bytes({'H', 'i', 0x0A, 0x00, 'x', 0x0A}));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi\\,", "\\="}));
 }
+
+}  // namespace

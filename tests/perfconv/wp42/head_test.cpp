@@ -28,9 +28,7 @@ std::string pageBreaks(int n)
     return b;
 }
 
-}  // namespace
-
-TEST(Headers, AFirstPageHeaderConvertsWhole)
+TEST(Wp42Headers, AFirstPageHeaderConvertsWhole)
 {
     auto c = perfconvBytes(hoofer(0x04, "Hi"));
     EXPECT_EQ(c.status, 0);
@@ -45,9 +43,9 @@ struct HooferCase {
     int headerSet, footerSet;
 };
 
-class Hoofers : public ::testing::TestWithParam<HooferCase> {};
+class Wp42Hoofers : public ::testing::TestWithParam<HooferCase> {};
 
-TEST_P(Hoofers, WriteTheirLineAndText)
+TEST_P(Wp42Hoofers, WriteTheirLineAndText)
 {
     const HooferCase& c = GetParam();
     Rig4 rig;
@@ -61,7 +59,7 @@ TEST_P(Hoofers, WriteTheirLineAndText)
 const std::string hiRows = crlfLines({"\\+", fill(10) + "Hi", "\\="});
 
 INSTANTIATE_TEST_SUITE_P(
-    Selectors, Hoofers,
+    Selectors, Wp42Hoofers,
     ::testing::Values(HooferCase{"header, first-page kind 4", 0, 0x04, crlfLines({"\\HD"}) + hiRows, 1, 0},
                       HooferCase{"header, first-page kind 8", 0, 0x08, crlfLines({"\\HD"}) + hiRows, 1, 0},
                       HooferCase{"header, other kind", 0, 0x10, crlfLines({"\\HE"}) + hiRows, 1, 0},
@@ -77,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HooferCase{"a second definition of its kind is dropped", 0, 0x05, "", 0, 0},
                       HooferCase{"a second footer definition is dropped", 0, 0x07, "", 0, 0}));
 
-TEST(Headers, OneHeaderAndOneFooterPerPage)
+TEST(Wp42Headers, OneHeaderAndOneFooterPerPage)
 {
     Rig4 rig;
     rig.feed(hoofer(0x04, "A") + hoofer(0x04, "B") + hoofer(0x06, "F") + pageBreaks(1) + hoofer(0x04, "C"));
@@ -86,7 +84,7 @@ TEST(Headers, OneHeaderAndOneFooterPerPage)
                          fill(10) + "C", "\\="}));
 }
 
-TEST(Headers, TheMainTextLineGoesOnAcrossTheCode)
+TEST(Wp42Headers, TheMainTextLineGoesOnAcrossTheCode)
 {
     Rig4 rig;
     rig.feed("ab" + hoofer(0x04, "Hi") + "cd");
@@ -103,9 +101,9 @@ struct ShapeCase {
     std::string complaints;
 };
 
-class HooferShapes : public ::testing::TestWithParam<ShapeCase> {};
+class Wp42HooferShapes : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(HooferShapes, EndAtTheClosingByte)
+TEST_P(Wp42HooferShapes, EndAtTheClosingByte)
 {
     const ShapeCase& c = GetParam();
     Rig4 rig;
@@ -116,7 +114,7 @@ TEST_P(HooferShapes, EndAtTheClosingByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, HooferShapes,
+    Codes, Wp42HooferShapes,
     ::testing::Values(
         ShapeCase{"text without 0xFF ends before the type byte", bytes({0xD1}) + leading + "Hi" + bytes({0x44, 0xD1}) + "cd",
                   crlfLines({"\\HD"}) + hiRows, fill(10) + "cd", ""},
@@ -133,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                   complaint("bad header/footer sequence")},
         ShapeCase{"the input ends inside the text", bytes({0xD1}) + leading + "Hi there", "", "", ""}));
 
-TEST(Headers, ANoteInAHeaderClosesBackToTheHeader)
+TEST(Wp42Headers, ANoteInAHeaderClosesBackToTheHeader)
 {
     auto c = perfconvBytes(bytes({0xD1}) + leading + "a" + bytes({0xE2, 0x02, 0x11, 0x8D}) + "n" +
                            bytes({0xE2}) + "b" + bytes({0xFF, 0x04, 0xD1}));
@@ -146,7 +144,7 @@ TEST(Headers, ANoteInAHeaderClosesBackToTheHeader)
                   crlfLines({"\\="}));
 }
 
-TEST(Headers, ANoteLeftOpenEndsWithTheHeaderText)
+TEST(Wp42Headers, ANoteLeftOpenEndsWithTheHeaderText)
 {
     Rig4 rig;
     rig.feed(bytes({0xD1}) + leading + "a" + bytes({0xE2, 0x02, 0x11, 0x8D}) + "n" + bytes({0xFF, 0x04, 0xD1}) + "m");
@@ -157,7 +155,7 @@ TEST(Headers, ANoteLeftOpenEndsWithTheHeaderText)
     EXPECT_EQ(rig.base().line, fill(10) + "m");
 }
 
-TEST(Reader, PositionPushBackAndLimitAgree)
+TEST(Wp42Reader, PositionPushBackAndLimitAgree)
 {
     Rig4 rig;
     perfconv::Perfconv& s = rig.s;
@@ -183,3 +181,5 @@ TEST(Reader, PositionPushBackAndLimitAgree)
     EXPECT_FALSE(s.atEnd());
     EXPECT_EQ(s.nextchar(), 'c');
 }
+
+}  // namespace

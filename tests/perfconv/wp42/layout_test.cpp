@@ -22,8 +22,6 @@ size_t count(const std::string& text, const std::string& what)
     return n;
 }
 
-}  // namespace
-
 struct MarginCase {
     const char* title;
     int offset;  // the -m option
@@ -32,9 +30,9 @@ struct MarginCase {
     std::string complaints;
 };
 
-class Margins : public ::testing::TestWithParam<MarginCase> {};
+class Wp42Margins : public ::testing::TestWithParam<MarginCase> {};
 
-TEST_P(Margins, SetTheMarginValues)
+TEST_P(Wp42Margins, SetTheMarginValues)
 {
     const MarginCase& c = GetParam();
     Rig4 rig(c.offset);
@@ -50,7 +48,7 @@ TEST_P(Margins, SetTheMarginValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, Margins,
+    Codes, Wp42Margins,
     ::testing::Values(
         MarginCase{"margin set", 10, bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC0}), 5, 70, 5, 70, 5, 70, ""},
         MarginCase{"margin set shifted by -m 15", 15, bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC0}), 10, 75, 10, 75,
@@ -76,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarginCase{"a soft return restores the soft margins", 10,
                    bytes({0xCC, 0x00, 0x14, 0xCC, 0xC2, 0x05, 0xC2, 0x0D}), 10, 74, 20, 74, 20, 74, ""}));
 
-TEST(Margins, TheDroppedClosingByteIsNotTakenAsACode)
+TEST(Wp42Margins, TheDroppedClosingByteIsNotTakenAsACode)
 {
     Rig4 rig;
     rig.feed(bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC1, 'a', 'b'}));
@@ -84,7 +82,7 @@ TEST(Margins, TheDroppedClosingByteIsNotTakenAsACode)
     EXPECT_EQ(rig.base().line, fill(5) + "ab");
 }
 
-TEST(Margins, TextFollowsTheMarginsInForce)
+TEST(Wp42Margins, TextFollowsTheMarginsInForce)
 {
     Rig4 rig;
     rig.feed(bytes({0xCC, 0x00, 0x14, 0xCC, 'a', 0x0D, 'b', 0x0A, 0xC2, 0x05, 0xC2, 'c', 0x0D, 'd'}));
@@ -98,9 +96,9 @@ struct SpacingCase {
     int supers, subs;
 };
 
-class Spacing : public ::testing::TestWithParam<SpacingCase> {};
+class Wp42Spacing : public ::testing::TestWithParam<SpacingCase> {};
 
-TEST_P(Spacing, WidensTheLineInProgress)
+TEST_P(Wp42Spacing, WidensTheLineInProgress)
 {
     const SpacingCase& c = GetParam();
     Rig4 rig;
@@ -112,14 +110,14 @@ TEST_P(Spacing, WidensTheLineInProgress)
 }
 
 // Spacings of 12 half lines and more keep to five rows above and below.
-INSTANTIATE_TEST_SUITE_P(HalfLines, Spacing,
+INSTANTIATE_TEST_SUITE_P(HalfLines, Wp42Spacing,
                          ::testing::Values(SpacingCase{0x00, 1, 0}, SpacingCase{0x01, 1, 0}, SpacingCase{0x02, 1, 0},
                                            SpacingCase{0x03, 1, 1}, SpacingCase{0x04, 2, 1}, SpacingCase{0x05, 2, 2},
                                            SpacingCase{0x06, 3, 2}, SpacingCase{0x0B, 5, 5}, SpacingCase{0x0C, 5, 5},
                                            SpacingCase{0x0D, 5, 5}, SpacingCase{0x7F, 5, 5},
                                            SpacingCase{0xFE, 1, 0}));
 
-TEST(Spacing, DoubleSpacingWritesTheExtraRowsOfOneLine)
+TEST(Wp42Spacing, DoubleSpacingWritesTheExtraRowsOfOneLine)
 {
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, 0x04, 0xC1, 'a', 0x0A, 'b', 0x0A}));
@@ -127,7 +125,7 @@ TEST(Spacing, DoubleSpacingWritesTheExtraRowsOfOneLine)
               crlfLines({"\\+", "\\+", fill(10) + "a\\,", "\\-", "\\+", fill(10) + "b\\,"}));
 }
 
-TEST(Spacing, AWrongClosingByteStillWidensTheLine)
+TEST(Wp42Spacing, AWrongClosingByteStillWidensTheLine)
 {
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, 0x04, 0xC2}));
@@ -136,7 +134,7 @@ TEST(Spacing, AWrongClosingByteStillWidensTheLine)
     EXPECT_EQ(rig.complaints(), complaint("bad spacing-set sequence"));
 }
 
-TEST(Spacing, NeverDropsRowsTheLineAlreadyUses)
+TEST(Wp42Spacing, NeverDropsRowsTheLineAlreadyUses)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 0xBE, 'x', 0xBF, 0xBF, 0xC1, 0x02, 0x02, 0xC1, 0x0A}));
@@ -151,9 +149,9 @@ struct TextCodeCase {
     std::string complaints;
 };
 
-class TextCodes : public ::testing::TestWithParam<TextCodeCase> {};
+class Wp42TextCodes : public ::testing::TestWithParam<TextCodeCase> {};
 
-TEST_P(TextCodes, PlaceTheirText)
+TEST_P(Wp42TextCodes, PlaceTheirText)
 {
     const TextCodeCase& c = GetParam();
     Rig4 rig;
@@ -164,7 +162,7 @@ TEST_P(TextCodes, PlaceTheirText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Centre, TextCodes,
+    Centre, Wp42TextCodes,
     ::testing::Values(
         TextCodeCase{"centred at the start of a line", bytes({0xC3, 0, 0, 0x28, 0xC3, 'H', 'i', 0x83, 'x'}),
                      fill(40) + "Hix", 43, ""},
@@ -184,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fill(12) + "a", 13, complaint("bad centered text sequence")}));
 
 INSTANTIATE_TEST_SUITE_P(
-    FlushRight, TextCodes,
+    FlushRight, Wp42TextCodes,
     ::testing::Values(
         TextCodeCase{"dot leader", bytes({0xCC, 0, 0x1E, 0xCC, 0xC4, 0x8A, 0, 0x24, 0xC4, 'R', 0x84}),
                      fill(30) + " . . .R", 37, ""},
@@ -199,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCodeCase{"flush right with a wrong closing byte", bytes({0xC4, 0x20, 0, 0x0C, 0xC3, 'R', 0x84}),
                      fill(10) + "  R", 13, complaint("bad TabAlign/FlushRight sequence")}));
 
-TEST(Centre, TheCentreColumnHoldsForTheLineOnly)
+TEST(Wp42Centre, TheCentreColumnHoldsForTheLineOnly)
 {
     Rig4 rig;
     rig.feed(bytes({0xC3, 0, 0, 0x14, 0xC3, 'a', 0x83, 0x0A, 'b'}));
@@ -207,7 +205,7 @@ TEST(Centre, TheCentreColumnHoldsForTheLineOnly)
     EXPECT_EQ(rig.base().line, fill(10) + "b");
 }
 
-TEST(NewPage, AHardPageBreakEndsTheLineAndStartsAPage)
+TEST(Wp42NewPage, AHardPageBreakEndsTheLineAndStartsAPage)
 {
     Rig4 rig;
     rig.feed(bytes({'a', 0x0A, 'b', 0xDC, 0x01, 0x02, 0xDC, 0x8C, 'c'}));
@@ -217,7 +215,7 @@ TEST(NewPage, AHardPageBreakEndsTheLineAndStartsAPage)
     EXPECT_EQ(rig.s.w.rowNum, 1);
 }
 
-TEST(NewPage, ASoftPageBreakWritesOnlyTheFormFeedAndDropsItsByte)
+TEST(Wp42NewPage, ASoftPageBreakWritesOnlyTheFormFeedAndDropsItsByte)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 'a', 0xDC, 0xDC, 'x', 'c'}));
@@ -226,13 +224,13 @@ TEST(NewPage, ASoftPageBreakWritesOnlyTheFormFeedAndDropsItsByte)
     EXPECT_EQ(rig.s.w.pageNum, 2);
 }
 
-TEST(Summary, IsSkippedWithoutTheOption)
+TEST(Wp42Summary, IsSkippedWithoutTheOption)
 {
     auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 'b', 0x00, 'H', 'i', 0xF2, 'x'}));
     EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "x", "\\="}));
 }
 
-TEST(Summary, IsWrittenWithAnEmptyLineUnderMinusS)
+TEST(Wp42Summary, IsWrittenWithAnEmptyLineUnderMinusS)
 {
     auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 'b', 0x00, 'H', 'i', 0xF2, 'x'}), {"-s"});
     EXPECT_EQ(c.status, 0);
@@ -240,7 +238,7 @@ TEST(Summary, IsWrittenWithAnEmptyLineUnderMinusS)
                                                         fill(10) + "x", "\\="}));
 }
 
-TEST(Nesting, HundredThousandNestedCentreCodesFinish)
+TEST(Wp42Nesting, HundredThousandNestedCentreCodesFinish)
 {
     std::string doc;
     for (int i = 0; i < 100000; ++i)
@@ -254,7 +252,7 @@ TEST(Nesting, HundredThousandNestedCentreCodesFinish)
     EXPECT_EQ(count(c.err, "codes nested too deeply"), 2u * (100000 - 200));
 }
 
-TEST(Nesting, DeepScriptsAndFlushRightFinish)
+TEST(Wp42Nesting, DeepScriptsAndFlushRightFinish)
 {
     std::string scripts;
     std::string flush;
@@ -267,3 +265,5 @@ TEST(Nesting, DeepScriptsAndFlushRightFinish)
     EXPECT_EQ(c.status, 0);
     EXPECT_NE(c.err.find("codes nested too deeply"), std::string::npos);
 }
+
+}  // namespace

@@ -32,9 +32,7 @@ std::string separator(int n)
     return crlfLines({"\\S", "\\+", fill(10) + "\\8" + dashes(n) + "\\1\\,", "\\+", fill(10) + "\\,", "\\="});
 }
 
-}  // namespace
-
-TEST(Notes, TextWithANoteConvertsWhole)
+TEST(Wp42Notes, TextWithANoteConvertsWhole)
 {
     auto c = perfconvBytes("Text" + note("Hi"));
     EXPECT_EQ(c.status, 0);
@@ -43,7 +41,7 @@ TEST(Notes, TextWithANoteConvertsWhole)
                             separator(20) + crlfLines({"\\+              \\F!", fill(10) + "Text", "\\="}));
 }
 
-TEST(Notes, TheMainTextGoesOnAfterTheMark)
+TEST(Wp42Notes, TheMainTextGoesOnAfterTheMark)
 {
     Rig4 rig;
     rig.feed("Text" + note("Hi") + "more");
@@ -52,7 +50,7 @@ TEST(Notes, TheMainTextGoesOnAfterTheMark)
     EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
 }
 
-TEST(Notes, EachNoteTakesTheNextIdentifier)
+TEST(Wp42Notes, EachNoteTakesTheNextIdentifier)
 {
     Rig4 rig;
     rig.feed("a" + note("x") + "b" + note("y"));
@@ -62,7 +60,7 @@ TEST(Notes, EachNoteTakesTheNextIdentifier)
     EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fill(10) + "\\F\".y\\,"), std::string::npos);
 }
 
-TEST(Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
+TEST(Wp42Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
 {
     Rig4 rig;
     rig.feed(bytes({0xE2, 0x01, 0x8D}) + "Hi" + bytes({0xE2}));
@@ -77,9 +75,9 @@ struct OptionCase {
     std::string complaints;
 };
 
-class NoteOptions : public ::testing::TestWithParam<OptionCase> {};
+class Wp42NoteOptions : public ::testing::TestWithParam<OptionCase> {};
 
-TEST_P(NoteOptions, SetSpacingAndSeparator)
+TEST_P(Wp42NoteOptions, SetSpacingAndSeparator)
 {
     const OptionCase& c = GetParam();
     Rig4 rig;
@@ -93,7 +91,7 @@ const std::string hiLine = fill(10) + "\\F!.Hi\\,";
 const std::string emptyLine = fill(10) + "\\,";
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, NoteOptions,
+    Codes, Wp42NoteOptions,
     ::testing::Values(
         OptionCase{"no empty line", 0x00, 0x20, crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(20), ""},
         OptionCase{"one empty line", 0x03, 0x20,
@@ -109,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                    crlfLines({"\\N!", "\\+", hiLine, "\\=", "\\S", "\\="}),
                    "\nPERFCONV complaint: somebody stepped on the note separator."}));
 
-TEST(Notes, ADocumentWithoutNotesHasNoSeparator)
+TEST(Wp42Notes, ADocumentWithoutNotesHasNoSeparator)
 {
     auto c = perfconvBytes("Hi");
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "Hi", "\\="}));
 }
 
-TEST(Notes, IdentifiersStartAgainAfterThe223rdNote)
+TEST(Wp42Notes, IdentifiersStartAgainAfterThe223rdNote)
 {
     Rig4 rig;
     std::string doc;
@@ -130,9 +128,11 @@ TEST(Notes, IdentifiersStartAgainAfterThe223rdNote)
     EXPECT_EQ(rig.complaints(), complaint("more than 223 notes: note identifiers repeat", 223 * 2 + 1));
 }
 
-TEST(Notes, TheEndOfTheInputInsideTheNoteHeadEndsTheRun)
+TEST(Wp42Notes, TheEndOfTheInputInsideTheNoteHeadEndsTheRun)
 {
     auto c = perfconvBytes(bytes({'a', 0xE2, 0x02, 0x11}));
     EXPECT_EQ(c.status, 0);
     EXPECT_NE(c.output.find("\\N!"), std::string::npos);
 }
+
+}  // namespace

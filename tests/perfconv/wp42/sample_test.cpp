@@ -9,18 +9,18 @@ using qztest::crlfLines;
 using qztest::fill;
 
 namespace {
+
 const std::string sourceDir = QZ_SOURCE_DIR;
 const std::string sample = sourceDir + "/samples/letter42.wp";
-}  // namespace
 
-TEST(Sample, TheScriptMakesTheCommittedLetter)
+TEST(Wp42Sample, TheScriptMakesTheCommittedLetter)
 {
     qztest::ScratchDir dir;
     ASSERT_EQ(qztest::shell("sh '" + sourceDir + "/samples/make-letter42.sh' made.wp"), 0);
     EXPECT_EQ(qztest::readFile("made.wp"), qztest::readFile(sample));
 }
 
-TEST(Sample, TheLetterConverts)
+TEST(Wp42Sample, TheLetterConverts)
 {
     qztest::ScratchDir dir;
     ASSERT_EQ(qztest::shell(std::string(PERFCONV_BIN) + " '" + sample + "' letter.qz 2>err.txt"), 0);
@@ -40,3 +40,5 @@ TEST(Sample, TheLetterConverts)
                              fill(10) + "The Workshop\\,", "\\="}));
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"err.txt", "letter.qz"}));
 }
+
+}  // namespace

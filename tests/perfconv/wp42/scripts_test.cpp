@@ -9,6 +9,8 @@ using qztest::crlfLines;
 using qztest::fill;
 using qztest::Rig4;
 
+namespace {
+
 struct ScriptCase {
     const char* title;
     std::string input;
@@ -16,9 +18,9 @@ struct ScriptCase {
     int curRow, supers, subs;
 };
 
-class Scripts : public ::testing::TestWithParam<ScriptCase> {};
+class Wp42Scripts : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(Scripts, PutTextInTheRightRow)
+TEST_P(Wp42Scripts, PutTextInTheRightRow)
 {
     const ScriptCase& c = GetParam();
     Rig4 rig;
@@ -31,7 +33,7 @@ TEST_P(Scripts, PutTextInTheRightRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, Scripts,
+    Rows, Wp42Scripts,
     ::testing::Values(
         ScriptCase{"superscript", bytes({0xBC, 'x', 'y'}), crlfLines({"\\+          x", fill(11) + "y"}), 5, 1, 0},
         ScriptCase{"superscript of a superscript", bytes({0xBC, 0xBC, 'x'}),
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"subscript of a hard return", bytes({0xBD, 0x0A, 'x'}),
                    crlfLines({"\\+", fill(10) + "\\,", "\\-          ", "\\+", fill(10) + "x", "\\-"}), 5, 1, 1}));
 
-TEST(Scripts, FiveRowsUpAreKeptTheSixthEndsTheRun)
+TEST(Wp42Scripts, FiveRowsUpAreKeptTheSixthEndsTheRun)
 {
     auto five = qztest::perfconvBytes(bytes({0xBE, 0xBE, 0xBE, 0xBE, 0xBE, 'x'}));
     EXPECT_EQ(five.status, 0);
@@ -64,3 +66,5 @@ TEST(Scripts, FiveRowsUpAreKeptTheSixthEndsTheRun)
     EXPECT_EQ(down.status, 2);
     EXPECT_NE(down.err.find("\nPERFCONV error: too many subscripts "), std::string::npos);
 }
+
+}  // namespace

@@ -23,9 +23,9 @@ struct AttrCase {
     std::string line;  // the base row of attribute on, "x", attribute off
 };
 
-class Attribute : public ::testing::TestWithParam<AttrCase> {};
+class Wp5AttributeFont : public ::testing::TestWithParam<AttrCase> {};
 
-TEST_P(Attribute, SetsTheTextInItsFont)
+TEST_P(Wp5AttributeFont, SetsTheTextInItsFont)
 {
     const AttrCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(on(c.attribute) + "x" + off(c.attribute)));
@@ -35,7 +35,7 @@ TEST_P(Attribute, SetsTheTextInItsFont)
 
 // The font is pushed before the row is brought to the margin, so its
 // escape stands in front of the fill.
-INSTANTIATE_TEST_SUITE_P(Wp5, Attribute,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5AttributeFont,
                          ::testing::Values(AttrCase{3, "\\2" + F10("x\\1")}, AttrCase{8, "\\3" + F10("x\\1")},
                                            AttrCase{12, "\\4" + F10("x\\1")}, AttrCase{14, "\\!" + F10("x\\1")},
                                            AttrCase{0, F10("x")}, AttrCase{1, F10("x")}, AttrCase{2, F10("x")},
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Attribute,
                                            AttrCase{10, F10("x")}, AttrCase{11, F10("x")}, AttrCase{13, F10("x")},
                                            AttrCase{15, F10("x")}));
 
-class Unrecognized : public ::testing::TestWithParam<int> {};
+class Wp5UnrecognizedAttribute : public ::testing::TestWithParam<int> {};
 
-TEST_P(Unrecognized, ComplainsAndChangesNoFont)
+TEST_P(Wp5UnrecognizedAttribute, ComplainsAndChangesNoFont)
 {
     int a = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(on(12) + "a" + on(a) + "x" + off(a) + "b" + off(12)));
@@ -53,7 +53,7 @@ TEST_P(Unrecognized, ComplainsAndChangesNoFont)
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{complaint("Unrecognize font attribute")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Unrecognized, ::testing::Values(16, 0x7F, 0x80, 0xFF));
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5UnrecognizedAttribute, ::testing::Values(16, 0x7F, 0x80, 0xFF));
 
 struct DocCase5 {
     const char* title;
@@ -61,9 +61,9 @@ struct DocCase5 {
     std::string expected;
 };
 
-class Attributes : public ::testing::TestWithParam<DocCase5> {};
+class Wp5AttributeCases : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Attributes, WriteTheRowsWorkedOutByHand)
+TEST_P(Wp5AttributeCases, WriteTheRowsWorkedOutByHand)
 {
     const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -73,7 +73,7 @@ TEST_P(Attributes, WriteTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Attributes,
+    Wp5, Wp5AttributeCases,
     ::testing::Values(
         DocCase5{"nested: the inner off code closes the inner, the dispatcher the outer",
                 on(12) + on(14) + "y" + off(14) + "z" + off(12) + "w", doc({"\\+", "\\4\\!" + F10("y\\4z\\1w")})},

@@ -21,11 +21,11 @@ struct EntryCase {
     std::string written;  // the font escape and the character as they stand in the row
 };
 
-class Entry : public ::testing::TestWithParam<EntryCase> {};
+class Wp5CharsetEntry : public ::testing::TestWithParam<EntryCase> {};
 
 // Each case is the first extended character of its document, so it always
 // carries its font escape.
-TEST_P(Entry, WritesTheFontAndTheCharacter)
+TEST_P(Wp5CharsetEntry, WritesTheFontAndTheCharacter)
 {
     const EntryCase& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(ext(c.code, c.set)));
@@ -34,7 +34,7 @@ TEST_P(Entry, WritesTheFontAndTheCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Entry,
+    Wp5, Wp5CharsetEntry,
     ::testing::Values(
         EntryCase{0, 0, "\\1 "}, EntryCase{0, 7, "\\9Q"}, EntryCase{0, 20, "\\6P"}, EntryCase{0, 21, "\\6S"},
         EntryCase{0, 24, "\\8I"}, EntryCase{0, 27, "\\8J"}, EntryCase{0, 32, "\\1 "}, EntryCase{0, 33, "\\1!"},
@@ -67,9 +67,9 @@ struct DocCase5 {
     std::string expected;
 };
 
-class Runs : public ::testing::TestWithParam<DocCase5> {};
+class Wp5CharsetRun : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Runs, WriteTheRowsWorkedOutByHand)
+TEST_P(Wp5CharsetRun, WriteTheRowsWorkedOutByHand)
 {
     const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -78,7 +78,7 @@ TEST_P(Runs, WriteTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Runs,
+    Wp5, Wp5CharsetRun,
     ::testing::Values(
         DocCase5{"the first extended character carries its escape and the next letter switches back",
                 ext(0x41, 0) + "b", doc({"\\+", F10("\\1A\\1b")})},

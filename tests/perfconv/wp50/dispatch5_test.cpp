@@ -20,9 +20,9 @@ struct DocCase5 {
 
 std::string F10(std::string_view text) { return fills(10) + std::string(text); }
 
-class Dispatch : public ::testing::TestWithParam<DocCase5> {};
+class Wp5Text : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5Text, WritesTheRowsWorkedOutByHand)
 {
     const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -32,7 +32,7 @@ TEST_P(Dispatch, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, Dispatch,
+    Wp5, Wp5Text,
     ::testing::Values(
         DocCase5{"letters after the margin fill", "ab", doc({"\\+", F10("ab")})},
         DocCase5{"a backslash is doubled", "a\\b", doc({"\\+", F10("a\\\\b")})},
@@ -67,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every byte the dispatcher ignores: between two letters it leaves them side
 // by side. The mode and end-of-centre codes write nothing either.
-class Ignored : public ::testing::TestWithParam<int> {};
+class Wp5Ignored : public ::testing::TestWithParam<int> {};
 
-TEST_P(Ignored, WritesNothing)
+TEST_P(Wp5Ignored, WritesNothing)
 {
     qztest::Conversion r = perfconvBytes(wp5("a" + bytes({GetParam()}) + "b"));
     EXPECT_EQ(r.output, doc({"\\+", F10("ab")}));
     EXPECT_EQ(complaints(r.err), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Ignored,
                          ::testing::Values(0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x0B, 0x0C, 0x0E, 0x0F, 0x10, 0x11,
                                            0x12, 0x13, 0x14, 0x15, 0x16, 0x80, 0x81, 0x82, 0x86, 0x8A, 0x8B, 0x8C,
                                            0x8E, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x9A, 0x9B, 0x9E, 0x9F,
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Ignored,
 
 // Every unanticipated byte: one complaint naming it, nothing written, and
 // the row is still brought up to the margin.
-class Unanticipated : public ::testing::TestWithParam<int> {};
+class Wp5Unanticipated : public ::testing::TestWithParam<int> {};
 
-TEST_P(Unanticipated, ComplainsAndWritesNothing)
+TEST_P(Wp5Unanticipated, ComplainsAndWritesNothing)
 {
     int b = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(bytes({b}) + "ab"));
@@ -108,7 +108,7 @@ std::vector<int> unanticipatedBytes()
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Unanticipated, ::testing::ValuesIn(unanticipatedBytes()));
 
 TEST(Wp5Dispatch, AnUnanticipatedByteAloneStillStartsALine)
 {
@@ -150,19 +150,18 @@ TEST(Wp5Dispatch, ColumnAndMathModesBelongToTheCurrentGroup)
 {
     struct ModeCase {
         int code;
-        int colMode;
-        int mathMode;
+        int qz::group::*mode;
+        int after;
     };
-    for (ModeCase c : {ModeCase{0x87, 1, 0}, ModeCase{0x88, 0, 0}, ModeCase{0xAF, 0, 0}, ModeCase{0xB0, 0, 0},
-                       ModeCase{0xA7, 0, 1}, ModeCase{0xA8, 0, 0}}) {
+    for (ModeCase c : {ModeCase{0x87, &qz::group::ColMode, 1}, ModeCase{0x88, &qz::group::ColMode, 0},
+                       ModeCase{0xAF, &qz::group::ColMode, 0}, ModeCase{0xB0, &qz::group::ColMode, 0},
+                       ModeCase{0xA7, &qz::group::MathMode, 1}, ModeCase{0xA8, &qz::group::MathMode, 0}}) {
         Wp5Rig rig("");
-        rig.s.w.mainG.ColMode = c.code == 0x87 ? 0 : 1;
-        rig.s.w.mainG.MathMode = c.code == 0xA7 ? 0 : 1;
+        rig.s.w.headG.*c.mode = 1 - c.after;
+        rig.s.w.curGroup = &rig.s.w.headG;
         perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(c.code)));
-        if (c.code == 0x87 || c.code == 0x88 || c.code == 0xAF || c.code == 0xB0)
-            EXPECT_EQ(rig.s.w.mainG.ColMode, c.colMode) << c.code;
-        else
-            EXPECT_EQ(rig.s.w.mainG.MathMode, c.mathMode) << c.code;
+        EXPECT_EQ(rig.s.w.headG.*c.mode, c.after) << c.code;
+        EXPECT_EQ(rig.s.w.mainG.*c.mode, 0) << c.code;
     }
 }
 

@@ -45,9 +45,9 @@ struct DocCase5 {
     std::string expected;
 };
 
-class Layout : public ::testing::TestWithParam<DocCase5> {};
+class Wp5LayoutCases : public ::testing::TestWithParam<DocCase5> {};
 
-TEST_P(Layout, WritesTheRowsWorkedOutByHand)
+TEST_P(Wp5LayoutCases, WritesTheRowsWorkedOutByHand)
 {
     const DocCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -57,7 +57,7 @@ TEST_P(Layout, WritesTheRowsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Tabs, Layout,
+    Wp5Tabs, Wp5LayoutCases,
     ::testing::Values(
         DocCase5{"a tab writes its mark one column before the tab column", tabCode(0x00, 20) + "x",
                 doc({"\\+", F(19, "\\[x")})},
@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(30, "12\\].")})},
         DocCase5{"a backslash as the alignment character is doubled", tabCode(0x40, 30) + "12\x83\\",
                 doc({"\\+", F(30, "12\\]\\\\")})},
+        DocCase5{"aligned text cut off by the end writes no alignment character", tabCode(0x40, 30) + "12\x83",
+                doc({"\\+", F(30, "12\\]")})},
+        DocCase5{"a break point among the blanks taken back is dropped",
+                "a  " + tabCode(0xE0, 10) + std::string(70, 'x') + "\x83",
+                doc({"\\+", "", "\\+", F(10, "a") + std::string(70, 'x')})},
         DocCase5{"flush right starts at its column", tabCode(0x60, 60) + "end\x83" "x", doc({"\\+", F(60, "endx")})},
         DocCase5{"a dot leader fills up to the column before the target", tabCode(0x00, 20) + tabCode(0x70, 25) + "x\x83",
                 doc({"\\+", F(19, "\\[.....x")})},
@@ -89,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(20, "ab\\,"), "\\+", F(10, "c")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Indents, Layout,
+    Wp5Indents, Wp5LayoutCases,
     ::testing::Values(
         DocCase5{"an indent lasts to its hard return", indentCode(0, 600, 15) + "ab\rcd\ne",
                 doc({"\\+", F(15, "ab "), "\\+", F(15, "cd\\,"), "\\+", F(10, "e")})},
@@ -105,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 bytes({0xC6, 0x70, 0x17, 0x08, 0x07, 0xC6}) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5Page, Layout,
+    Wp5Page, Wp5LayoutCases,
     ::testing::Values(
         DocCase5{"a left margin of 1.5 inches", marginCode(1800, 1200) + "a\nb", doc({"\\+", F(15, "a\\,"), "\\+", F(15, "b")})},
         DocCase5{"double spacing widens the line", spacingCode(0, 2) + "a", doc({"\\+", "\\+", F(10, "a"), "\\-"})},
@@ -128,9 +133,9 @@ struct ComplaintCase5 {
     std::string message;
 };
 
-class LayoutComplaint : public ::testing::TestWithParam<ComplaintCase5> {};
+class Wp5LayoutComplaint : public ::testing::TestWithParam<ComplaintCase5> {};
 
-TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
+TEST_P(Wp5LayoutComplaint, ReportsOnceAndGoesOn)
 {
     const ComplaintCase5& c = GetParam();
     qztest::Conversion r = perfconvBytes(wp5(c.body));
@@ -140,7 +145,7 @@ TEST_P(LayoutComplaint, ReportsOnceAndGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wp5, LayoutComplaint,
+    Wp5, Wp5LayoutComplaint,
     ::testing::Values(ComplaintCase5{"centring", tabCode(0xE0, 20, 'A') + "x\x83", "bad centered text sequence"},
                       ComplaintCase5{"tab", tabCode(0x00, 20, 'A') + "x", "bad tab text sequence"},
                       ComplaintCase5{"alignment", tabCode(0x40, 20, 'A') + "x\x83.", "bad tab alignment text sequence"},
@@ -220,9 +225,9 @@ struct SpacingCase5 {
     int supers, subs;
 };
 
-class Spacing5 : public ::testing::TestWithParam<SpacingCase5> {};
+class Wp5Spacing : public ::testing::TestWithParam<SpacingCase5> {};
 
-TEST_P(Spacing5, TurnsIntoRowsAboveAndBelow)
+TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
 {
     const SpacingCase5& c = GetParam();
     Wp5Rig rig(spacingCode(c.fraction, c.integer) + "Z");
@@ -234,7 +239,7 @@ TEST_P(Spacing5, TurnsIntoRowsAboveAndBelow)
 
 // The fraction byte counts 256ths and is added: 0x40 is a quarter, 0xC0
 // three quarters.
-INSTANTIATE_TEST_SUITE_P(Wp5, Spacing5,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Spacing,
                          ::testing::Values(SpacingCase5{0x00, 1, 1, 0}, SpacingCase5{0x80, 1, 1, 1},
                                            SpacingCase5{0x00, 2, 2, 1}, SpacingCase5{0x40, 1, 1, 1},
                                            SpacingCase5{0xC0, 1, 2, 1}, SpacingCase5{0x80, 2, 2, 2},

@@ -17,9 +17,9 @@ struct UnitCase {
     int lines;      // getLineSpace(2): value / 192
 };
 
-class Units : public ::testing::TestWithParam<UnitCase> {};
+class Wp5UnitTable : public ::testing::TestWithParam<UnitCase> {};
 
-TEST_P(Units, ReadAWordAndDivideExactly)
+TEST_P(Wp5UnitTable, ReadAWordAndDivideExactly)
 {
     const UnitCase& c = GetParam();
     std::string word = bytes({c.lo, c.hi});
@@ -30,7 +30,7 @@ TEST_P(Units, ReadAWordAndDivideExactly)
     EXPECT_EQ(rig.s.nextchar(), 'Z');
 }
 
-INSTANTIATE_TEST_SUITE_P(Wp5, Units,
+INSTANTIATE_TEST_SUITE_P(Wp5, Wp5UnitTable,
                          ::testing::Values(UnitCase{0xB0, 0x04, 1200, 10, 6},  // one inch
                                            UnitCase{0xAF, 0x04, 1199, 9, 6},
                                            UnitCase{0x68, 0x01, 360, 3, 1},
