@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(30, "12\\].")})},
         DocCase5{"a backslash as the alignment character is doubled", tabCode(0x40, 30) + "12\x83\\",
                 doc({"\\+", F(30, "12\\]\\\\")})},
+        DocCase5{"the alignment character is written raw even when it is a function code",
+                tabCode(0x40, 30) + "12\x83\xC3" "z", doc({"\\+", F(30, "12\\]\xC3z")})},
         DocCase5{"aligned text cut off by the end writes no alignment character", tabCode(0x40, 30) + "12\x83",
                 doc({"\\+", F(30, "12\\]")})},
         DocCase5{"a break point among the blanks taken back is dropped",
