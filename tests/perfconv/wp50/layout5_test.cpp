@@ -201,6 +201,20 @@ TEST(Wp5Layout, IndentOnBothSidesTakesTheWidthOffTheRightAndGivesItBack)
     EXPECT_EQ(rig.s.t5.indent, 0);
 }
 
+// A right margin set inside the indented text is measured from the indent's
+// right margin, 74 less 5 columns: 69 less the half inch gives 64, which stays
+// the hard right margin after the indent ends.
+TEST(Wp5Layout, IndentOnBothSidesNarrowsTheRightMarginOfItsText)
+{
+    Wp5Rig rig(indentCode(1, 600, 15) + marginCode(1200, 600) + "ab" + endIndent + "c");
+    rig.run();
+    qz::Writer& w = rig.s.w;
+    EXPECT_EQ(w.hardRmargin, 64);
+    EXPECT_EQ(w.rMargin, 74);
+    EXPECT_EQ(w.softRmargin, 74);
+    EXPECT_EQ(w.hardLmargin, 10);
+}
+
 struct MarginCase5 {
     std::string body;
     int offset;
