@@ -74,6 +74,17 @@ void Writer::placeText(std::string_view text)
     r.pos += static_cast<int>(text.size());
 }
 
+void Writer::placeLowBits(std::string_view text)
+{
+    setPosition();
+    row& r = curRow();
+    size_t at = r.line.size();
+    r.line.resize(at + text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        r.line[at + i] = static_cast<char>(text[i] & 0x7F);
+    r.pos += static_cast<int>(text.size());
+}
+
 void Writer::findNext(char match)
 {
     for (;;) {

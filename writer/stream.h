@@ -45,21 +45,25 @@ public:
         }
         return static_cast<unsigned char>(buf_[next_++]);
     }
-    // Takes the run of text that lies in the buffer from the next byte on:
-    // the blanks and printable characters, 0x20 to 0x7E, other than the
-    // backslash. The run may be empty; it never reaches past the buffer.
-    std::string_view takeText()
+    // Takes the run of bytes that lies in the buffer from the next byte on
+    // and that `accept` holds for. The run may be empty; it never reaches
+    // past the buffer, nor takes a byte given back.
+    template <typename Accept>
+    std::string_view takeWhile(Accept accept)
     {
         if (pushed_ >= 0)
             return {};
         const char* start = buf_.data() + next_;
         const char* end = buf_.data() + buf_.size();
         const char* p = start;
-        while (p < end && isText(static_cast<unsigned char>(*p)))
+        while (p < end && accept(static_cast<unsigned char>(*p)))
             ++p;
         next_ += static_cast<size_t>(p - start);
         return {start, static_cast<size_t>(p - start)};
     }
+    // A run of text: the blanks and printable characters, 0x20 to 0x7E,
+    // other than the backslash.
+    std::string_view takeText() { return takeWhile(isText); }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
