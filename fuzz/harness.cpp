@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void fail(const char* why)
+{
+    std::fprintf(stderr, "\nqzfuzz: %s\n", why);
+    std::abort();
+}
+
 fs::path scratchBase()
 {
     std::error_code ec;
@@ -44,12 +50,6 @@ public:
 private:
     std::string path_;
 };
-
-[[noreturn]] void fail(const char* why)
-{
-    std::fprintf(stderr, "\nqzfuzz: %s\n", why);
-    std::abort();
-}
 
 bool lineEndsAreCrLf(std::string_view text)
 {

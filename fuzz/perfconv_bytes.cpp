@@ -1,6 +1,7 @@
 // Converts arbitrary bytes with perfconv, default options. The first byte
 // decides the version: 0xFF a WordPerfect 5.0 file, anything else 4.2.
 
+#include <cstdio>
 #include <sstream>
 
 #include "harness.h"
@@ -11,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string in = qzfuzz::scratchDir() + "/in.wp";
     const std::string out = qzfuzz::scratchDir() + "/out.qz";
     qzfuzz::writeFile(in, qzfuzz::asText(data, size));
+    std::remove(out.c_str());
     std::ostringstream err;
     int status = perfconv::run({"perfconv", in, out}, {err, qz::TempPlace::anonymous});
     qzfuzz::expectSane(status, false, qzfuzz::readFile(out), "\\1qz\r\n");

@@ -2,7 +2,10 @@
 // option text, up to the first line end (at most 64 bytes), then the
 // document. The option text is cut at blanks into arguments; only arguments
 // that begin with a hyphen are kept, so the fuzzer can never name a file.
+// Numbers are cut to three digits: a margin of thousands of columns writes
+// every line that wide, which makes a long document slow by nature.
 
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -12,6 +15,21 @@
 namespace {
 
 constexpr size_t maxOptionText = 64;
+constexpr size_t maxDigits = 3;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string cutNumbers(std::string_view arg)
+{
+    std::string cut;
+    size_t run = 0;
+    for (char c : arg) {
+        run = isDigit(c) ? run + 1 : 0;
+        if (run <= maxDigits)
+            cut += c;
+    }
+    return cut;
+}
 
 std::vector<std::string> optionArguments(std::string_view text)
 {
@@ -22,7 +40,7 @@ std::vector<std::string> optionArguments(std::string_view text)
         if (end == std::string_view::npos)
             end = text.size();
         if (end > i && text[i] == '-')
-            args.emplace_back(text.substr(i, end - i));
+            args.push_back(cutNumbers(text.substr(i, end - i)));
         i = end + 1;
     }
     return args;
@@ -45,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         args.push_back(std::move(a));
     args.push_back(in);
     args.push_back(out);
+    std::remove(out.c_str());
     std::ostringstream err;
     int status = perfconv::run(args, {err, qz::TempPlace::anonymous});
     qzfuzz::expectSane(status, true, status == 1 ? std::string() : qzfuzz::readFile(out), "\\1qz\r\n");

@@ -32,6 +32,7 @@ void initGroup(group& g, groupType t)
     g.NewLine = 1;
     g.ColMode = 0;
     g.MathMode = 0;
+    g.linesWritten = 0;
 }
 
 Writer::Writer(WriterHost& h, const WriterSettings& s) : host(h), settings(s)
@@ -90,6 +91,7 @@ void Writer::flush()
     g.CurRow = baseRow;
     g.Supers = 1;
     g.Subs = 0;
+    ++g.linesWritten;
 }
 
 void Writer::splitLine(int pos)

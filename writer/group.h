@@ -42,6 +42,7 @@ struct group {
     int NewLine = 1;  // no line started since the last flush
     int ColMode = 0;
     int MathMode = 0;
+    long linesWritten = 0;  // lines flushed so far
 
     row& cur() { return Rows[static_cast<size_t>(CurRow)]; }
     row& base() { return Rows[baseRow]; }

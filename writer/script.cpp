@@ -36,14 +36,16 @@ void Writer::downRow()
 }
 
 namespace {
-// Puts the row back after a one-item script. An item that ended the line
-// (a soft return) has already put the writer on the base row of a new line;
-// it stays there. Whatever row results, the extents are widened to cover it,
-// so the next line's text lands in a row that is written.
-void moveBack(group& g, int scriptRow, int step)
+// Puts the row back after a one-item script: a plain move of one row. An
+// item that ended the line (a soft return) has already put the writer on the
+// base row of a new line; it stays there. Whatever row results lies within
+// the rows a group has, and the extents are widened to cover it, so the next
+// text lands in a row that is written.
+void moveBack(group& g, long linesBefore, int step)
 {
-    if (g.CurRow == scriptRow)
-        g.CurRow += step;
+    bool lineEnded = g.linesWritten != linesBefore && g.CurRow == baseRow;
+    if (!lineEnded)
+        g.CurRow = std::clamp(g.CurRow + step, 0, rowCount - 1);
     g.Supers = std::max(g.Supers, baseRow - g.CurRow);
     g.Subs = std::max(g.Subs, g.CurRow - baseRow);
 }
@@ -54,9 +56,9 @@ void Writer::doSuperScript()
     upRow();
     setPosition();
     group& g = *curGroup;
-    int scriptRow = g.CurRow;
+    long linesBefore = g.linesWritten;
     host.translateItem(host.nextchar());
-    moveBack(g, scriptRow, +1);
+    moveBack(g, linesBefore, +1);
 }
 
 void Writer::doSubScript()
@@ -64,9 +66,9 @@ void Writer::doSubScript()
     downRow();
     setPosition();
     group& g = *curGroup;
-    int scriptRow = g.CurRow;
+    long linesBefore = g.linesWritten;
     host.translateItem(host.nextchar());
-    moveBack(g, scriptRow, -1);
+    moveBack(g, linesBefore, -1);
 }
 
 // Turns the current group's line spacing into rows above and below the base

@@ -35,8 +35,11 @@ public:
     int get()
     {
         if (pushed_ >= 0) {
+            // A byte given back lies before the end, even one given back
+            // after the end was met.
             int b = pushed_;
             pushed_ = -1;
+            ended_ = false;
             return b;
         }
         if (next_ == buf_.size() && !refill()) {
@@ -67,7 +70,7 @@ public:
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
-    // Set once a get has met the end of the input.
+    // Set when the last get met the end of the input.
     bool atEnd() const { return ended_ && pushed_ < 0; }
 
     // Offset of the next byte to be read (a byte given back counts as unread).

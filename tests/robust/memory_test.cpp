@@ -21,9 +21,8 @@ namespace {
 constexpr long peakLimitKiB = 64 * 1024;
 constexpr size_t documentBytes = 100 * 1024 * 1024;
 
-void writeOrdinaryLines(const std::string& name, size_t bytes)
+void writeOrdinaryLines(const std::string& name, size_t bytes, const std::string& line)
 {
-    const std::string line = "An ordinary line of a letter, with words and a full stop.\n";
     std::string block;
     while (block.size() + line.size() <= 1 << 20)
         block += line;
@@ -70,17 +69,36 @@ constexpr bool sanitized = true;
 constexpr bool sanitized = false;
 #endif
 
-TEST(Memory, HundredMegabytesOfLinesStayUnder64MiB)
+struct MemoryCase {
+    const char* name;
+    std::vector<std::string> command;
+    std::string input;
+    std::string line;
+    std::string output;
+};
+
+class Memory : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(Memory, HundredMegabytesOfLinesStayUnder64MiB)
 {
     if (sanitized)
         GTEST_SKIP() << "the sanitizers' shadow memory says nothing about the program's own";
+    const MemoryCase& c = GetParam();
     qztest::ScratchDir dir;
-    writeOrdinaryLines("in.wp", documentBytes);
-    Finished f = runMeasured({PERFCONV_BIN, "in.wp", "out.qz"});
+    writeOrdinaryLines(c.input, documentBytes, c.line);
+    Finished f = runMeasured(c.command);
     EXPECT_EQ(f.status, 0);
     EXPECT_LT(f.peakKiB, peakLimitKiB);
-    EXPECT_EQ(tailOf("out.qz", 4), "\\=\r\n");
-    std::printf("perfconv peak resident size: %ld KiB\n", f.peakKiB);
+    EXPECT_EQ(tailOf(c.output, 4), "\\=\r\n");
+    std::printf("%s peak resident size: %ld KiB\n", c.name, f.peakKiB);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Memory,
+    ::testing::Values(MemoryCase{"perfconv", {PERFCONV_BIN, "in.wp", "out.qz"}, "in.wp",
+                                 "An ordinary line of a letter, with words and a full stop.\n", "out.qz"},
+                      MemoryCase{"starconv", {STARCONV_BIN, "in.ws"}, "in.ws",
+                                 "An ordinary line of a letter, with words and a full stop.\r\n", "in.QZD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

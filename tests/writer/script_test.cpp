@@ -11,11 +11,12 @@ using qztest::WriterRig;
 
 namespace {
 
-// A host whose one translated item is a soft return.
-class ReturnItemHost : public FakeHost {
+// A host whose one translated item is a writer operation.
+class ItemHost : public FakeHost {
 public:
-    void translateItem(int16_t) override { w->doSoftReturn(); }
+    void translateItem(int16_t) override { item(*w); }
     Writer* w = nullptr;
+    void (*item)(Writer&) = nullptr;
 };
 
 }  // namespace
@@ -108,8 +109,9 @@ TEST(Scripts, OneItemSubscriptWidensTheRowsBelow)
 
 TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
 {
-    ReturnItemHost host;
+    ItemHost host;
     host.input = "r";
+    host.item = [](Writer& w) { w.doSoftReturn(); };
     WriterSettings s;
     s.temps = TempPlace::anonymous;
     s.MarginOffset = 0;
@@ -172,4 +174,18 @@ TEST(LineSpace, NeverNarrowsRowsTheLineAlreadyUses)
     rig.w.updateLineSpace();
     EXPECT_EQ(rig.w.mainG.Supers, 2);
     EXPECT_EQ(rig.w.mainG.Subs, 1);
+}
+
+TEST(Scripts, HalfLineMoveAsTheItemIsFollowedByAPlainMoveBack)
+{
+    ItemHost host;
+    host.input = "u";
+    host.item = [](Writer& w) { w.upRow(); };  // 0xBC 0xBE
+    WriterSettings s;
+    s.temps = TempPlace::anonymous;
+    Writer w(host, s);
+    host.w = &w;
+    w.doSuperScript();
+    EXPECT_EQ(w.mainG.CurRow, 4);
+    EXPECT_EQ(w.mainG.Supers, 2);
 }
