@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,8 +66,18 @@ public:
         return {start, static_cast<size_t>(p - start)};
     }
     // A run of text: the blanks and printable characters, 0x20 to 0x7E,
-    // other than the backslash.
-    std::string_view takeText() { return takeWhile(isText); }
+    // other than the backslash. Eight bytes at a time while they are all
+    // text, then byte by byte.
+    std::string_view takeText()
+    {
+        if (pushed_ >= 0)
+            return {};
+        size_t start = next_;
+        while (buf_.size() - next_ >= 8 && allText(buf_.data() + next_))
+            next_ += 8;
+        takeWhile(isText);
+        return {buf_.data() + start, next_ - start};
+    }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
@@ -79,6 +90,19 @@ public:
 
 private:
     bool refill();
+    // Whether the eight bytes at p are all text (isText).
+    static bool allText(const char* p)
+    {
+        constexpr uint64_t ones = 0x0101010101010101u;
+        constexpr uint64_t highs = 0x8080808080808080u;
+        uint64_t x = 0;
+        std::memcpy(&x, p, sizeof x);
+        uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
+        uint64_t above7E = (x + ones * (0x7F - 0x7E)) | x;  // high bit where a byte > 0x7E
+        uint64_t slash = x ^ (ones * 0x5C);
+        uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
+        return ((below20 | above7E | isSlash) & highs) == 0;
+    }
 
     FilePtr file_;
     std::vector<char> buf_;
