@@ -12,9 +12,9 @@ namespace perfconv {
 void translate5(Perfconv& s, int16_t ch);
 
 // One level of a text-enclosing code, held by its handler while it runs.
-// Beyond maxNesting levels (the bound both translators keep) the code is
-// refused with a complaint: its handler returns at once, so its opening
-// byte is dropped and the bytes after it are dispatched as usual.
+// Beyond maxNesting levels (the bound the 4.2 translator keeps too) the
+// code is refused with a complaint: its handler returns at once, so its
+// opening byte is dropped and the bytes after it are dispatched as usual.
 class NestLevel {
 public:
     explicit NestLevel(Perfconv& s);

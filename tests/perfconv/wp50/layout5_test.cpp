@@ -176,12 +176,23 @@ TEST(Wp5Layout, RefusedCodesLeaveTheRestToTheDispatcher)
         std::string message;
     };
     for (const Refused& c : {Refused{0xC2, "\x02Z", "bad indent sequence"},
-                             Refused{0xC2, "\x80Z", "bad indent sequence"},
-                             Refused{0xD2, "\x09Z", "Unrecognized WordPerfect definition code"},
-                             Refused{0xD2, "\x80Z", "Unrecognized WordPerfect definition code"}}) {
+                             Refused{0xC2, "\x80Z", "bad indent sequence"}}) {
         Wp5Rig rig(c.input);
         perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(c.code)));
         EXPECT_EQ(complaints(rig.err.str()), std::vector<std::string>{complaint(c.message)});
+        EXPECT_EQ(rig.s.nextchar(), 'Z');
+    }
+}
+
+TEST(Wp5Layout, UnrecognizedDefinitionIsSkippedByItsStoredLength)
+{
+    // Subfunction, a length of 3, three bytes of data with a 0x00 among
+    // them, then the text after the code.
+    for (std::string sub : {"\x09", "\x80"}) {
+        Wp5Rig rig(sub + std::string("\x03\x00" "a\0b" "Z", 6));
+        perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(0xD2)));
+        EXPECT_EQ(complaints(rig.err.str()),
+                  std::vector<std::string>{complaint("Unrecognized WordPerfect definition code")});
         EXPECT_EQ(rig.s.nextchar(), 'Z');
     }
 }
