@@ -26,9 +26,31 @@ class Perfconv final : public qz::WriterHost {
 public:
     explicit Perfconv(const RunEnv& env);
 
-    // The input reader.
-    int16_t nextchar() override;
-    bool atEnd() const override;
+    // The input reader. The translators call nextchar for every byte, so it
+    // is defined here, where they can inline it.
+    int16_t nextchar() override
+    {
+        if (chBuffer != -1) {
+            int16_t ch = chBuffer;
+            chBuffer = -1;
+            return ch;
+        }
+        if (inputLimit >= 0 && inFile.tell() >= inputLimit) {
+            limitMet = true;
+            return 0;
+        }
+        int b = inFile.get();
+        return b < 0 ? 0 : static_cast<int8_t>(b);
+    }
+    bool atEnd() const override { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
+    // Takes the text that follows in the input (see ByteReader::takeText);
+    // none while a byte is pushed back or the input is limited.
+    std::string_view textRun()
+    {
+        if (chBuffer != -1 || inputLimit >= 0)
+            return {};
+        return inFile.takeText();
+    }
     void pushBackChar(int16_t ch);
     // Offset of the next byte nextchar returns (a byte pushed back counts as
     // unread), and going to such an offset; seek empties the push-back.

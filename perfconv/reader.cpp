@@ -4,23 +4,6 @@
 
 namespace perfconv {
 
-int16_t Perfconv::nextchar()
-{
-    if (chBuffer != -1) {
-        int16_t ch = chBuffer;
-        chBuffer = -1;
-        return ch;
-    }
-    if (inputLimit >= 0 && inFile.tell() >= inputLimit) {
-        limitMet = true;
-        return 0;
-    }
-    int b = inFile.get();
-    return b < 0 ? 0 : static_cast<int8_t>(b);
-}
-
-bool Perfconv::atEnd() const { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
-
 void Perfconv::pushBackChar(int16_t ch) { chBuffer = static_cast<int8_t>(ch); }
 
 int64_t Perfconv::tell() const { return inFile.tell() - (chBuffer != -1 ? 1 : 0); }

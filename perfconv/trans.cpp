@@ -12,6 +12,23 @@ constexpr uint8_t wp5Mark = 0xFF;
 // The bytes of the prefix read before its rest is skipped: the mark, the
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
+
+// Both translators place a printable character (0x21 to 0x7E but the
+// backslash) at the column its row has reached and a blank with doSpace,
+// and after such a character that is all either does for the text that
+// follows. So the blanks and characters that follow one in the document
+// body are placed in one go: most of a document is text, and this spares a
+// dispatch for every letter and every blank between words.
+void placeFollowingText(Perfconv& s, int16_t ch)
+{
+    auto b = static_cast<uint8_t>(ch);
+    if (b == ' ' || !qz::ByteReader::isText(b))
+        return;
+    std::string_view run = s.textRun();
+    if (!run.empty())
+        s.w.placeText(run);
+}
+
 }  // namespace
 
 void translate(Perfconv& s)
@@ -19,11 +36,14 @@ void translate(Perfconv& s)
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark) {
         DoPrefix(s);
-        while ((ch = s.nextchar()) != 0)
+        while ((ch = s.nextchar()) != 0) {
             translate5(s, ch);
+            placeFollowingText(s, ch);
+        }
     } else {
         while (ch != 0) {
             translate4(s, ch);
+            placeFollowingText(s, ch);
             ch = s.nextchar();
         }
     }

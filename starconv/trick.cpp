@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,8 +18,12 @@ namespace {
 // byte (or a 0xFF byte, which reads as the end value) ends it.
 class TrickFile {
 public:
+    // A folder opens as a stream but holds no text: it is refused.
     bool open(const std::string& name)
     {
+        std::error_code ec;
+        if (std::filesystem::is_directory(name, ec))
+            return false;
         std::ifstream in(name, std::ios::binary);
         if (!in)
             return false;

@@ -14,36 +14,65 @@ constexpr std::string_view paragraphEnd = "\\,";
 // What starconv's returns append after the line's text: a line end and the
 // empty row above the next line.
 constexpr std::string_view starconvLineEnd = "\n\\+";
+
+// Appends n fixed blanks, a backslash and a blank each, at once.
+void appendFixedBlanks(std::string& line, int n)
+{
+    size_t at = line.size();
+    line.resize(at + 2 * static_cast<size_t>(n));
+    for (size_t i = at; i < line.size(); i += 2) {
+        line[i] = '\\';
+        line[i + 1] = ' ';
+    }
+}
+
 }  // namespace
 
-void Writer::setPosition()
+// Brings the current row up to its column: the base row with fixed blanks
+// past the margin and every row of the line, a script row with blanks up to
+// the base row (and the margin), recording its break points.
+void Writer::padRow()
 {
     group& g = *curGroup;
     row& base = g.base();
     if (g.CurRow == baseRow) {
-        int target = isStarconv() ? 0 : lMargin;
+        int target = leftFloor();
         for (int i = g.firstRowInUse(); i <= g.lastRowInUse(); ++i)
             target = std::max(target, g.Rows[static_cast<size_t>(i)].pos);
-        while (base.pos < target) {
-            base.line += fixedBlank;
-            ++base.pos;
+        if (base.pos < target) {
+            appendFixedBlanks(base.line, target - base.pos);
+            base.pos = target;
         }
     } else {
         row& r = g.cur();
         int target = isStarconv() ? base.pos : std::max(base.pos, lMargin);
-        while (r.pos < target) {
-            r.line += ' ';
-            if (isStarconv() || r.pos < rMargin)
-                r.whPos = r.pos;
-            ++r.pos;
+        if (r.pos < target) {
+            // Every fill column below the right margin (any, in starconv)
+            // is a break point; the last of them is the one kept.
+            int lastBreak = isStarconv() ? target - 1 : std::min(target, rMargin) - 1;
+            if (lastBreak >= r.pos)
+                r.whPos = lastBreak;
+            r.line.append(static_cast<size_t>(target - r.pos), ' ');
+            r.pos = target;
         }
     }
     g.NewLine = 0;
 }
 
-void Writer::emitStr(std::string_view st) { curRow().line += st; }
-
-void Writer::emitChar(char c) { curRow().line += c; }
+void Writer::placeText(std::string_view text)
+{
+    setPosition();
+    row& r = curRow();
+    // The last blank placed below the split column is the row's break point.
+    auto below = static_cast<size_t>(std::max(splitColumn - r.pos, 0));
+    size_t blank = text.substr(0, below).rfind(' ');
+    if (blank != std::string_view::npos) {
+        r.whPos = r.pos + static_cast<int>(blank);
+        r.whPtr = r.line.size() + blank;
+    }
+    r.line += text;
+    r.pos += static_cast<int>(text.size());
+}
 
 void Writer::findNext(char match)
 {

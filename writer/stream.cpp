@@ -6,7 +6,7 @@ namespace qz {
 
 namespace {
 constexpr size_t readBlock = 1 << 16;
-constexpr size_t writeBuffer = 1 << 16;
+constexpr size_t fileBufferSize = size_t{1} << 16;
 }  // namespace
 
 bool ByteReader::open(const std::string& name)
@@ -64,30 +64,41 @@ void ByteReader::seek(int64_t pos)
     bufStart_ = pos;
 }
 
+bool TextStream::opened(std::FILE* f)
+{
+    file_.reset(f);
+    pending_.clear();
+    ok_ = true;
+    if (!file_)
+        return false;
+    if (!fileBuffer_)
+        fileBuffer_ = std::make_unique_for_overwrite<char[]>(fileBufferSize);
+    std::setvbuf(file_.get(), fileBuffer_.get(), _IOFBF, fileBufferSize);
+    return true;
+}
+
 bool TextStream::create(const std::string& name, bool readBack)
 {
-    file_.reset(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
-    ok_ = true;
-    if (file_)
-        std::setvbuf(file_.get(), nullptr, _IOFBF, writeBuffer);
-    return file_ != nullptr;
+    // A stream created again on its own file (a header that replaces the
+    // one before it) is closed first, so that nothing it still holds is
+    // written into the emptied file.
+    file_.reset();
+    return opened(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
 }
 
 bool TextStream::createAnonymous()
 {
-    file_.reset(std::tmpfile());
-    ok_ = true;
-    if (file_)
-        std::setvbuf(file_.get(), nullptr, _IOFBF, writeBuffer);
-    return file_ != nullptr;
+    file_.reset();
+    return opened(std::tmpfile());
 }
 
-void TextStream::putRaw(std::string_view bytes)
+void TextStream::drain()
 {
-    if (bytes.empty() || !file_)
+    if (pending_.empty() || !file_)
         return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+    if (std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size())
         ok_ = false;
+    pending_.clear();
 }
 
 void TextStream::putText(std::string_view text)
@@ -109,6 +120,7 @@ void TextStream::rewind()
 {
     if (!file_)
         return;
+    drain();
     if (std::fflush(file_.get()) != 0)
         ok_ = false;
     std::rewind(file_.get());
@@ -123,6 +135,7 @@ bool TextStream::close()
 {
     if (!file_)
         return ok_;
+    drain();
     std::FILE* f = file_.release();
     bool flushed = std::fflush(f) == 0 && !std::ferror(f);
     bool closed = std::fclose(f) == 0;

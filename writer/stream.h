@@ -35,8 +35,11 @@ public:
     int get()
     {
         if (pushed_ >= 0) {
+            // A byte given back lies before the end, even one given back
+            // after the end was met.
             int b = pushed_;
             pushed_ = -1;
+            ended_ = false;
             return b;
         }
         if (next_ == buf_.size() && !refill()) {
@@ -45,9 +48,25 @@ public:
         }
         return static_cast<unsigned char>(buf_[next_++]);
     }
+    // Takes the run of text that lies in the buffer from the next byte on:
+    // the blanks and printable characters, 0x20 to 0x7E, other than the
+    // backslash. The run may be empty; it never reaches past the buffer.
+    std::string_view takeText()
+    {
+        if (pushed_ >= 0)
+            return {};
+        const char* start = buf_.data() + next_;
+        const char* end = buf_.data() + buf_.size();
+        const char* p = start;
+        while (p < end && isText(static_cast<unsigned char>(*p)))
+            ++p;
+        next_ += static_cast<size_t>(p - start);
+        return {start, static_cast<size_t>(p - start)};
+    }
+    static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
-    // Set once a get has met the end of the input.
+    // Set when the last get met the end of the input.
     bool atEnd() const { return ended_ && pushed_ < 0; }
 
     // Offset of the next byte to be read (a byte given back counts as unread).
@@ -66,7 +85,9 @@ private:
 };
 
 // A stream written as DOS text: each line end (0x0A) goes out as CR LF.
-// Write errors are remembered; the owner asks ok() and reports them.
+// Bytes are gathered in a large buffer of its own and handed to the file in
+// big blocks, so that writing a line costs a copy, not a library call per
+// piece. Write errors are remembered; the owner asks ok() and reports them.
 class TextStream {
 public:
     // Creates or empties the named file for writing (and reading when
@@ -79,19 +100,35 @@ public:
     // Text: every 0x0A is written as 0x0D 0x0A.
     void putText(std::string_view text);
     // Bytes written unchanged.
-    void putRaw(std::string_view bytes);
+    void putRaw(std::string_view bytes)
+    {
+        if (!file_)
+            return;
+        pending_.append(bytes);
+        if (pending_.size() >= drainSize)
+            drain();
+    }
     void putLineEnd() { putRaw("\r\n"); }
 
     bool ok() const { return ok_; }
-    // Flushes and goes back to the start for reading.
+    // Writes out what is gathered and goes back to the start for reading.
     void rewind();
     // Reads up to n bytes; returns how many were read.
     size_t read(char* to, size_t n);
-    // Flushes and closes; false when the flush or the close failed.
+    // Writes out, flushes and closes; false when a write or the close failed.
     bool close();
 
 private:
+    static constexpr size_t drainSize = size_t{1} << 16;
+
+    bool opened(std::FILE* f);
+    void drain();
+
+    // The library's buffer of the file, through which the 512-byte blocks of
+    // the copy into the output document are read; it outlives file_.
+    std::unique_ptr<char[]> fileBuffer_;
     FilePtr file_;
+    std::string pending_;  // bytes written but not yet handed to the file
     bool ok_ = true;
 };
 

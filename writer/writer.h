@@ -51,10 +51,27 @@ public:
     void mergeFiles(TextStream& outFile, std::string_view outName);
     void removeTemps();
 
-    // Placement, spacing and fonts.
-    void setPosition();
-    void emitStr(std::string_view st);
-    void emitChar(char c);
+    // Placement, spacing and fonts. setPosition runs before every character
+    // placed, so its common case, a base row already past the margin and
+    // the row above, costs two comparisons here; padRow does the rest.
+    void setPosition()
+    {
+        group& g = *curGroup;
+        if (g.CurRow == baseRow && g.Supers == 1 && g.Subs == 0) {
+            int pos = g.base().pos;
+            if (pos >= leftFloor() && pos >= g.Rows[baseRow - 1].pos) {
+                g.NewLine = 0;
+                return;
+            }
+        }
+        padRow();
+    }
+    void emitStr(std::string_view st) { curRow().line += st; }
+    // Places a run of printable characters and blanks, one column each, as
+    // placing the characters one after the other and each blank with
+    // doSpace would.
+    void placeText(std::string_view text);
+    void emitChar(char c) { curRow().line += c; }
     void findNext(char match);
     void pushFont(QZfont f);
     void popFont();
@@ -82,6 +99,9 @@ public:
     row& curRow() { return curGroup->cur(); }
     QZfont currentFont() const { return fontstack[static_cast<size_t>(fontIndx)]; }
     bool isStarconv() const { return settings.kind == WriterKind::starconv; }
+    // The column before which no base row starts: the left margin, or none
+    // in starconv.
+    int leftFloor() const { return isStarconv() ? 0 : lMargin; }
     // All groups of this writer, in the order they are set up.
     std::array<group*, 4> allGroups() { return {&mainG, &noteG, &headG, &footG}; }
     int groupCount() const { return isStarconv() ? 4 : 3; }
@@ -105,6 +125,7 @@ public:
     int fontOverflow = 0;
 
 private:
+    void padRow();
     void writeRowText(group& g, std::string_view prefix, std::string_view text);
     void closeLine(group& g);
 };

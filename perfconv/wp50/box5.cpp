@@ -16,7 +16,6 @@ namespace perfconv {
 
 namespace {
 
-constexpr uint8_t boxCode = 0xDA;
 constexpr uint8_t captionCode = 0x8E;
 constexpr int figureBox = 0;
 constexpr int tableBox = 1;
@@ -24,6 +23,8 @@ constexpr int textBox = 2;
 // Box data bytes that are not box text: the fixed fields up to the caption
 // length (117), and the length, subfunction and code at the end (4).
 constexpr int boxDataOverhead = 121;
+// Bytes of a variable-length code ahead of its data: code, subfunction, length.
+constexpr int variableHead = 4;
 
 // The fields of the box data, widths in columns and heights in lines.
 struct BoxData {
@@ -38,11 +39,9 @@ struct BoxData {
     int textLeng = 0;
 };
 
-BoxData readBoxData(Perfconv& s)
+BoxData readBoxData(Perfconv& s, int N)
 {
     BoxData d;
-    // The data length is unsigned, so that a box of 32 KiB or more keeps its text.
-    int N = static_cast<uint16_t>(getColPos(s, 2));
     SkipBytes(s, 2);
     d.anchor = static_cast<uint8_t>(s.nextchar());
     SkipBytes(s, 1);
@@ -174,15 +173,20 @@ void doWP5box(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
+    int64_t codeStart = inputOffset(s) - 1;
     auto sub = static_cast<int8_t>(s.nextchar());
+    // The data length is unsigned, so that a box of 32 KiB or more keeps its text.
+    int N = static_cast<uint16_t>(getColPos(s, 2));
     if (sub == figureBox || sub == tableBox || sub == textBox)
-        doWP5TabFig(s, sub);
-    s.w.findNext(static_cast<char>(boxCode));
+        doWP5TabFig(s, sub, N);
+    // The group ends where its length says: its data (an equation's, say)
+    // and its closing length word may hold the byte 0xDA.
+    skipUpTo(s, codeStart + N + variableHead);
 }
 
-void doWP5TabFig(Perfconv& s, int option)
+void doWP5TabFig(Perfconv& s, int option, int N)
 {
-    BoxData d = readBoxData(s);
+    BoxData d = readBoxData(s, N);
     int oldLmargin = s.w.hardLmargin;
     int oldRmargin = s.w.hardRmargin;
     if (option == tableBox) {
@@ -200,7 +204,10 @@ void doWP5TabFig(Perfconv& s, int option)
         drawThickLine(s);
     } else {
         setMargins(s, d.xpos - 1, d.xpos + d.width);
-        ++(option == figureBox ? s.t5.FigureNum : s.t5.TextNum);
+        if (option == figureBox)
+            ++s.t5.FigureNum;
+        else
+            ++s.t5.TextNum;
         // Each box keeps its own caption: a box inside the text of another
         // does not replace the outer box's caption.
         std::string caption;

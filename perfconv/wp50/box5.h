@@ -11,7 +11,8 @@
 namespace perfconv {
 
 void doWP5box(Perfconv& s);
-void doWP5TabFig(Perfconv& s, int option);
+// N is the length of the box data.
+void doWP5TabFig(Perfconv& s, int option, int N);
 int ifChar(uint8_t type);
 void doTableCap(Perfconv& s, int capLength);
 void storeCap(Perfconv& s, int capLength, std::string& capString);

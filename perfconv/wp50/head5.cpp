@@ -14,7 +14,8 @@ namespace perfconv {
 
 namespace {
 
-constexpr uint8_t hdFtCode = 0xD5;
+// Bytes of the closing length word, subfunction and code.
+constexpr int closingBytes = 4;
 // Pages from this one on get no header or footer line: the selector is one digit.
 constexpr int firstUnselectablePage = 10;
 
@@ -52,7 +53,9 @@ void doHdFter(Perfconv& s)
         else
             setHF(s, h.hdft, h.page, h.LengWord1, h.textEnd);
     }
-    s.w.findNext(static_cast<char>(hdFtCode));
+    // The rest of the code by its length: its closing length word may hold
+    // the byte 0xD5, and a dropped definition's text the operands of codes.
+    skipUpTo(s, h.textEnd + closingBytes);
     s.w.curGroup = saved;
 }
 

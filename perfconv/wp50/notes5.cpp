@@ -104,7 +104,7 @@ void doWP5note(Perfconv& s)
     if (ended)
         SkipBytes(s, noteTail);
     else
-        SkipBytes(s, static_cast<int>(textEnd + noteTrailer - inputOffset(s)));
+        skipUpTo(s, textEnd + noteTrailer);
 }
 
 void doInsideNote(Perfconv& s) { raisedNoteMark(s); }

@@ -3,6 +3,7 @@
 #include "wp50/span5.h"
 
 #include "wp50/trans5.h"
+#include "wp50/units5.h"
 
 namespace perfconv {
 
@@ -19,5 +20,12 @@ void translateUpTo(Perfconv& s, int64_t end)
 }
 
 void translateSpan(Perfconv& s, int leng) { translateUpTo(s, inputOffset(s) + leng); }
+
+void skipUpTo(Perfconv& s, int64_t end)
+{
+    int64_t rest = end - inputOffset(s);
+    if (rest > 0)
+        SkipBytes(s, static_cast<int>(rest));
+}
 
 }  // namespace perfconv

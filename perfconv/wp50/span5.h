@@ -15,5 +15,8 @@ int64_t inputOffset(const Perfconv& s);
 void translateUpTo(Perfconv& s, int64_t end);
 // Translates the next leng bytes of the input.
 void translateSpan(Perfconv& s, int leng);
+// Reads and drops bytes up to offset end, where a code stored with its
+// length ends; nothing when a code inside it has read that far already.
+void skipUpTo(Perfconv& s, int64_t end);
 
 }  // namespace perfconv

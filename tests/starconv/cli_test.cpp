@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fixtures.h"
+#include "starconv_fixture.h"
 
 namespace fs = std::filesystem;
 using qztest::readFile;
@@ -51,6 +52,19 @@ TEST(Cli, ConversionRemovesItsTemporaryFiles)
     std::string output = readFile("doc.QZD");
     EXPECT_EQ(output.find("stale"), std::string::npos);
     EXPECT_NE(output.find("\\HD\r\n\\+\r\n Top\\,\r\n\\+\r\n\\=\r\n\\FD\r\n\\+\r\n Foot\\,\r\n"), std::string::npos);
+}
+
+// The temporary header file is emptied for the second header: nothing of
+// the longer first one may remain behind it.
+TEST(Cli, SecondHeaderReplacesTheFirstInItsFile)
+{
+    ScratchDir dir;
+    writeFile("doc.ws", ".HE A much longer first title\r\n.HE Two\r\nx\r\n");
+    EXPECT_EQ(starconv("doc.ws").status, 0);
+    EXPECT_EQ(readFile("doc.QZD"),
+              startest::header() + qztest::crlfLines({"\\HD", "\\+", " Two\\,", "\\+", "\\=",
+                                                      "\\+", "\\,", "\\+", "\\+", "\\,", "\\+",
+                                                      "\\+", "x\\,", "\\+", "\\="}));
 }
 
 TEST(Cli, OutputKeepsTheInputsDirectory)

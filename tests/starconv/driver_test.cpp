@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"TrickStopsAtCtrlZ", "ab c\x1A" "d", {"-t:macros.tm"}, "ab c"},
                       EndCase{"TrickEndsWithTheInput", "ab cd", {"-t:macros.tm"}, "ab cd"},
                       EndCase{"TrickStopsAtANul", std::string("ab c\0d", 6), {"-t:macros.tm"}, "ab c"},
-                      EndCase{"TrickLosesAnFFAfterAWord", "ab\xFF" "cd", {"-t:macros.tm"}, "abcd"}),
+                      EndCase{"TrickLosesAnFFAfterAWord", "ab\xFF" "cd", {"-t:macros.tm"}, "abcd"},
+                      // The end met after the first word is given back as a
+                      // 0x00 byte: the open run maps it in plain mode, the
+                      // trick loop stops at it.
+                      EndCase{"PlainMapsTheNulGivenBackAtTheEnd", "a\x1B", {}, "a "},
+                      EndCase{"TrickStopsAtTheNulGivenBackAtTheEnd", "a\x1B", {"-t:macros.tm"}, "a"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Driver, NoArgumentShowsTheUsage)
@@ -200,4 +205,15 @@ TEST(Driver, MissingTrickFileIsFatal)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, startest::bannerText + "\nSTARCONV error: can't open none.tm");
     EXPECT_EQ(r.output, "");
+}
+
+TEST(Driver, TrickFileThatIsAFolderIsFatal)
+{
+    qztest::ScratchDir dir;
+    qztest::writeFile("doc.ws", "pi");
+    fs::create_directory("tricks");
+    std::ostringstream err, out;
+    EXPECT_EQ(starconv::run({"starconv", "doc.ws", "-t:tricks"}, {err, out, qz::TempPlace::anonymous}), 2);
+    EXPECT_EQ(err.str(), startest::bannerText + "\nSTARCONV error: can't open tricks");
+    EXPECT_EQ(qztest::readFile("doc.QZD"), "");
 }

@@ -56,7 +56,11 @@ std::vector<TransCase> cases()
         {"ExtendedRun", " \x1B\x84\xE0\x1C" "z", line(" \\5a\\1\\7a\\1z"), ""},
         {"ExtendedRunOfABackslash", " \x1B\\\x1C", line(" \\\\"), ""},
         {"UnclosedRunMapsTheLineEnd", " \x1B\x84\r\n", line(" \\5a\\1  "), ""},
-        {"RunAloneOnItsLineIsWritten", "\x1B\x15", line("\\6S\\1"), ""},
+        // The run is the line's first word: the end met after it is given
+        // back as a 0x00 byte, which the open run maps to a blank.
+        {"RunAloneOnItsLineIsWritten", "\x1B\x15", line("\\6S\\1 "), ""},
+        {"RunAloneOnTheLastLineIsWritten", "x\r\n\x1B\x15",
+         crlfLines({"\\+", "x\\,", "\\+", "\\+", "\\6S\\1", "\\="}), ""},
         {"LongLineIsWrittenTwice", std::string(80, 'x') + "\r\n",
          crlfLines({"\\+", "", "\\+", std::string(80, 'x') + "\\,", "\\+", "\\="}), ""},
     };

@@ -13,15 +13,15 @@ namespace {
 // given text rows.
 std::string frameAt19(std::initializer_list<std::string> textRows)
 {
-    std::string out = crlfLines({"\\+", fill(19) + "\\8u----------o\\,"});
+    std::string out = crlfLines({"\\+", fills(19) + "\\8u----------o\\,"});
     for (const std::string& r : textRows)
         out += crlfLines({"\\+", r});
-    return out + crlfLines({"\\+", fill(19) + "m----------.\\1\\,"});
+    return out + crlfLines({"\\+", fills(19) + "m----------.\\1\\,"});
 }
 
 std::string framedText(std::string_view text, int fillCols)
 {
-    return fill(19) + "1\\1" + std::string(text) + fill(fillCols) + "\\81\\,";
+    return fills(19) + "1\\1" + std::string(text) + fills(fillCols) + "\\81\\,";
 }
 
 TEST(WP5Box, FigureBoxFrameStandsOnTheColumnsAroundItsWidth)
@@ -29,7 +29,7 @@ TEST(WP5Box, FigureBoxFrameStandsOnTheColumnsAroundItsWidth)
     Conversion c = perfconvBytes(wp5(box({.text = "Hi"})));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\="}));
 }
 
 TEST(WP5Box, FigureAndTextBoxCaptionsFollowTheirOwnNumbers)
@@ -39,9 +39,9 @@ TEST(WP5Box, FigureAndTextBoxCaptionsFollowTheirOwnNumbers)
             box({.text = "Hi"})));
     EXPECT_EQ(c.status, 0);
     std::string frame = frameAt19({framedText("Hi", 8)});
-    EXPECT_EQ(c.output, perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1Cap "}) + frame +
-                            crlfLines({"\\+", fill(19) + "\\41\\1Cap "}) + frame +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 2\\1 ", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + frame + crlfLines({"\\+", fills(19) + "\\4Figure 1\\1Cap "}) + frame +
+                            crlfLines({"\\+", fills(19) + "\\41\\1Cap "}) + frame +
+                            crlfLines({"\\+", fills(19) + "\\4Figure 2\\1 ", "\\="}));
 }
 
 TEST(WP5Box, InnerSpacesAndTwoTextLines)
@@ -49,12 +49,12 @@ TEST(WP5Box, InnerSpacesAndTwoTextLines)
     Conversion c = perfconvBytes(
         wp5(box({.inLeft = 120, .inTop = 192, .inBottom = 192, .text = "Hi\nYo"})));
     EXPECT_EQ(c.status, 0);
-    std::string softRow = fill(19) + "1" + fill(10) + "1\\,";
-    std::string blankRow = fill(19) + "1" + blanks(10) + "1\\,";
-    std::string line1 = fill(19) + "1\\ \\1Hi" + fill(7) + "\\81\\,";
-    std::string line2 = fill(19) + "1\\ \\1Yo" + fill(7) + "\\81\\,";
+    std::string softRow = fills(19) + "1" + fills(10) + "1\\,";
+    std::string blankRow = fills(19) + "1" + blanks(10) + "1\\,";
+    std::string line1 = fills(19) + "1\\ \\1Hi" + fills(7) + "\\81\\,";
+    std::string line2 = fills(19) + "1\\ \\1Yo" + fills(7) + "\\81\\,";
     EXPECT_EQ(c.output, perfHeader + frameAt19({softRow, line1, line2, blankRow}) +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\="}));
 }
 
 TEST(WP5Box, TableBoxCaptionBetweenThickLines)
@@ -62,8 +62,8 @@ TEST(WP5Box, TableBoxCaptionBetweenThickLines)
     Conversion c = perfconvBytes(wp5(box({.sub = 1, .caption = caption("Cap"), .text = "Hi"})));
     EXPECT_EQ(c.status, 0);
     std::string line = "\\8===========\\1";
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(20) + "\\4Table 1\\1Cap ", "\\+", fill(20) + line + "Hi ",
-                                                "\\+", fill(20) + line + " ", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(20) + "\\4Table 1\\1Cap ", "\\+", fills(20) + line + "Hi ",
+                                                "\\+", fills(20) + line + " ", "\\="}));
 }
 
 // A box anchored as a character leaves its last row open for the text
@@ -72,10 +72,10 @@ TEST(WP5Box, AnchorDecidesWhetherTheLineEndsAfterTheBox)
 {
     std::string frame = frameAt19({framedText("Hi", 8)});
     Conversion inLine = perfconvBytes(wp5(box({.anchor = 2, .text = "Hi"}) + "z"));
-    EXPECT_EQ(inLine.output, perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1z", "\\="}));
+    EXPECT_EQ(inLine.output, perfHeader + frame + crlfLines({"\\+", fills(19) + "\\4Figure 1\\1z", "\\="}));
     Conversion ownLine = perfconvBytes(wp5(box({.anchor = 0, .text = "Hi"}) + "z"));
     EXPECT_EQ(ownLine.output,
-              perfHeader + frame + crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\+", fill(10) + "z", "\\="}));
+              perfHeader + frame + crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\+", fills(10) + "z", "\\="}));
 }
 
 TEST(WP5Box, TextWithCodesEndsExactlyAtItsStoredLength)
@@ -83,15 +83,30 @@ TEST(WP5Box, TextWithCodesEndsExactlyAtItsStoredLength)
     std::string bold = bytes({0xC3, 0x0C, 0xC3, 'H', 'i', 0xC4, 0x0C, 0xC4});
     Conversion c = perfconvBytes(wp5(box({.text = bold}) + "z"));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + frameAt19({fill(19) + "1\\1\\4Hi\\1" + fill(8) + "\\81\\,"}) +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\+", fill(10) + "z", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + frameAt19({fills(19) + "1\\1\\4Hi\\1" + fills(8) + "\\81\\,"}) +
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\+", fills(10) + "z", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 
-TEST(WP5Box, OtherSubfunctionIsSkippedWhole)
+// Groups are skipped by their stored length: the data of other kinds of box
+// (an equation's, say) may hold the byte 0xDA.
+TEST(WP5Box, OtherSubfunctionsAreSkippedWhole)
 {
-    Conversion c = perfconvBytes(wp5(box({.sub = 3, .caption = caption("Cap"), .text = "Hi"}) + "z"));
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "z", "\\="}));
+    for (int sub : {3, 4, 0x85}) {
+        Conversion c = perfconvBytes(wp5(box({.sub = sub, .caption = caption("Cap"), .text = "\xDA" "abc"}) + "z"));
+        EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(10) + "z", "\\="})) << sub;
+    }
+}
+
+// 218 bytes of box data: the low byte of the closing length word is 0xDA.
+TEST(WP5Box, ClosingLengthHoldingTheBoxCodeIsSkipped)
+{
+    std::string text = "Hi" + std::string(95, '\x8E');
+    std::string area = box({.text = text}) + "z";
+    ASSERT_EQ(static_cast<unsigned char>(area[2]), 0xDA);
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\+", fills(10) + "z", "\\="}));
 }
 
 // The thick line's column count is the columns it fills, so the note mark
@@ -101,11 +116,11 @@ TEST(WP5Box, ThickLineEndsOneColumnPastTheRightMargin)
     Conversion c = perfconvBytes(wp5(box({.sub = 1, .anchor = 2}) + note("Hi")));
     EXPECT_EQ(c.status, 0);
     std::string line = "\\8===========\\1";
-    std::string notePart = crlfLines({"\\N!", "\\+", fill(10) + "\\,", "\\+" + blanks(10) + "\\F!", fill(11) + "Hi",
+    std::string notePart = crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+" + blanks(10) + "\\F!", fills(11) + "Hi",
                                       "\\="});
     EXPECT_EQ(c.output, perfHeader + notePart + separatorLines() +
-                            crlfLines({"\\+", fill(20), "\\+", fill(20) + line + " ", "\\+" + blanks(31) + "\\F!",
-                                       fill(20) + line, "\\="}));
+                            crlfLines({"\\+", fills(20), "\\+", fills(20) + line + " ", "\\+" + blanks(31) + "\\F!",
+                                       fills(20) + line, "\\="}));
 }
 
 // In a superscript the frame is drawn in the raised row; its fills are
@@ -115,10 +130,10 @@ TEST(WP5Box, BoxInASuperscriptFillsTheRaisedRow)
     std::string super = bytes({0xC3, 0x05, 0xC3}) + box({.text = "Hi"}) + bytes({0xC4, 0x05, 0xC4});
     Conversion c = perfconvBytes(wp5(super));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+" + blanks(19) + "\\8u----------o", fill(31) + "\\,",
-                                                "\\+" + blanks(19) + "1\\1Hi" + blanks(8) + "\\81", fill(31) + "\\,",
-                                                "\\+" + blanks(19) + "m----------.\\1", fill(31) + "\\,",
-                                                "\\+" + blanks(19) + "\\4Figure 1\\1", fill(27), "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+" + blanks(19) + "\\8u----------o", fills(31) + "\\,",
+                                                "\\+" + blanks(19) + "1\\1Hi" + blanks(8) + "\\81", fills(31) + "\\,",
+                                                "\\+" + blanks(19) + "m----------.\\1", fills(31) + "\\,",
+                                                "\\+" + blanks(19) + "\\4Figure 1\\1", fills(27), "\\="}));
 }
 
 // A box a hundred columns wide is drawn whole; with -t its rows are
@@ -128,9 +143,9 @@ TEST(WP5Box, BoxWiderThanALineIsDrawnWhole)
     Conversion c = perfconvBytes(wp5(box({.width = 12000, .xpos = 1200, .text = "Hi"})), {"-t"});
     EXPECT_EQ(c.status, 0);
     std::string edge(100, '-');
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(9) + "\\8u" + edge + "o\\,", "\\+",
-                                                fill(9) + "1\\1Hi" + fill(98) + "\\81\\,", "\\+",
-                                                fill(9) + "m" + edge + ".\\1\\,", "\\+", fill(9) + "\\4Figure 1\\1 ",
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(9) + "\\8u" + edge + "o\\,", "\\+",
+                                                fills(9) + "1\\1Hi" + fills(98) + "\\81\\,", "\\+",
+                                                fills(9) + "m" + edge + ".\\1\\,", "\\+", fills(9) + "\\4Figure 1\\1 ",
                                                 "\\="}));
 }
 
@@ -139,7 +154,7 @@ TEST(WP5Box, LongCaptionIsKeptWhole)
     std::string text(120, 'a');
     Conversion c = perfconvBytes(wp5(box({.caption = caption(text), .text = "Hi"})), {"-t"});
     EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1" + text + " ", "\\="}));
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1" + text + " ", "\\="}));
 }
 
 // Box text and caption lengths that pass the end of the file: drawing stops
@@ -151,7 +166,7 @@ TEST(WP5Box, LengthsPastTheEndOfTheInputStopThere)
     Conversion c = perfconvBytes(wp5(truncated));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, perfHeader + frameAt19({framedText("Hi", 8)}) +
-                            crlfLines({"\\+", fill(19) + "\\4Figure 1\\1 ", "\\="}));
+                            crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 ", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 
     Conversion bare = perfconvBytes(wp5(bytes({0xDA, 0x00, 0xFF, 0x7F})));
@@ -163,10 +178,21 @@ TEST(WP5Box, CaptionsWithoutTheirCodeAreReported)
 {
     Conversion figure = perfconvBytes(wp5(box({.caption = "XCap", .text = "Hi"})));
     EXPECT_NE(figure.err.find("Unanticipated WordPerfect figure caption code"), std::string::npos);
-    EXPECT_NE(figure.output.find(fill(19) + "1\\1Ca" + fill(8) + "\\81\\,"), std::string::npos);
+    EXPECT_NE(figure.output.find(fills(19) + "1\\1Ca" + fills(8) + "\\81\\,"), std::string::npos);
     Conversion table = perfconvBytes(wp5(box({.sub = 1, .caption = "XCap", .text = "Hi"})));
     EXPECT_NE(table.err.find("Unanticipated WordPerfect 5.0 table caption code"), std::string::npos);
     EXPECT_EQ(table.output.find("Table"), std::string::npos);
+}
+
+// A box in the text of another keeps its own caption; the outer box's
+// caption is not replaced by the inner one's.
+TEST(WP5Box, NestedBoxKeepsEachCaption)
+{
+    std::string inner = box({.caption = caption("In"), .text = "x"});
+    Conversion c = perfconvBytes(wp5(box({.caption = caption("Out"), .text = inner})));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_NE(c.output.find("\\4Figure 2\\1In"), std::string::npos);
+    EXPECT_NE(c.output.find("\\4Figure 2\\1Out "), std::string::npos);
 }
 
 // The 44th figure box's number character is a backslash; it is doubled so

@@ -1,35 +1,21 @@
 #pragma once
-// Builders of small WordPerfect 5.0 documents for the header, note and box
-// tests: the file prefix, the variable-length codes and the pieces of the
-// expected rows.
+// Builders of the variable-length codes of the header, note and box tests,
+// and the pieces of their expected rows.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "fixtures.h"
+#include "wp5fixture.h"
 
 namespace qztest {
 
-inline std::string bytes(std::initializer_list<int> list)
-{
-    std::string out;
-    for (int b : list)
-        out += static_cast<char>(b);
-    return out;
-}
+using wp5test::bytes;
+using wp5test::wp5;
 
 // A 16-bit little-endian word.
 inline std::string word(int v) { return bytes({v & 0xFF, (v >> 8) & 0xFF}); }
-
-// A WordPerfect 5.0 file: the prefix, whose document area starts at offset
-// 16, and the document area.
-inline std::string wp5(std::string_view area)
-{
-    std::string d = "\xFFWPC" + word(16) + word(0) + std::string(8, '\0');
-    d += area;
-    return d;
-}
 
 // A variable-length code: the code, the subfunction, the length N, the data
 // and the closing length, subfunction and code (N counts data and closing).
@@ -92,21 +78,12 @@ inline std::string box(const Box& b) { return varCode(0xDA, b.sub, boxHead(b) + 
 
 inline std::string caption(std::string_view text) { return "\x8E" + std::string(text); }
 
-// n fixed blanks "\ " of a base row.
-inline std::string fill(int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += "\\ ";
-    return out;
-}
-
 inline std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // The note separator block with the default margins.
 inline std::string separatorLines()
 {
-    return crlfLines({"\\S", "\\+", fill(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+", fill(10) + "\\,",
+    return crlfLines({"\\S", "\\+", fills(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+", fills(10) + "\\,",
                       "\\="});
 }
 

@@ -9,7 +9,7 @@ namespace qztest {
 namespace {
 
 // The main text's lines after one page end at the start of a line.
-std::string pageEndLines() { return crlfLines({"\\+", fill(10) + "\\/\x0C\\,", "\\+", ""}); }
+std::string pageEndLines() { return crlfLines({"\\+", fills(10) + "\\/\x0C\\,", "\\+", ""}); }
 
 std::string pages(int ends)
 {
@@ -31,8 +31,8 @@ TEST(WP5Header, HeaderAOnPageOneGoesToTheHeaderGroupAndLeavesTheMainLineAlone)
 {
     Conversion c = perfconvBytes(wp5("a" + hdFt(0, 1, "Hi") + "b"));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fill(10) + "Hi", "\\="}) +
-                            crlfLines({"\\+", fill(10) + "ab", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fills(10) + "Hi", "\\="}) +
+                            crlfLines({"\\+", fills(10) + "ab", "\\="}));
 }
 
 struct HdFtCase {
@@ -56,35 +56,46 @@ TEST_P(WP5HeaderCases, WritesTheExpectedHeaderGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Selectors, WP5HeaderCases,
+    HdFtSelectors, WP5HeaderCases,
     ::testing::Values(
         HdFtCase{"FooterBIsDropped", hdFt(3, 1, "Hi"), "", crlfLines({"\\="})},
         HdFtCase{"HeaderBIsDropped", hdFt(1, 1, "Hi"), "", crlfLines({"\\="})},
         HdFtCase{"OccurrenceTwoOnPageOneIsD", hdFt(2, 2, "Hi"),
-                 crlfLines({"\\FD", "\\+", fill(10) + "Hi", "\\="}), crlfLines({"\\="})},
+                 crlfLines({"\\FD", "\\+", fills(10) + "Hi", "\\="}), crlfLines({"\\="})},
         HdFtCase{"OddPagesFooterOnPageOneIsE", hdFt(2, 3, "Hi"),
-                 crlfLines({"\\FE", "\\+", fill(10) + "Hi", "\\="}), crlfLines({"\\="})},
+                 crlfLines({"\\FE", "\\+", fills(10) + "Hi", "\\="}), crlfLines({"\\="})},
         HdFtCase{"SwitchedOffOnPageFourIsOneEmptyLine", pages(3) + hdFt(0, 0, ""),
                  crlfLines({"\\H4", "\\+", "", "\\="}), repeatedPageEndLines(3) + crlfLines({"\\="})},
         HdFtCase{"SwitchedOffOnPageOneIsD", hdFt(2, 0, ""), crlfLines({"\\FD", "\\+", "", "\\="}),
                  crlfLines({"\\="})},
         HdFtCase{"OnPageNineTheDigit", pages(8) + hdFt(0, 1, "Hi"),
-                 crlfLines({"\\H9", "\\+", fill(10) + "Hi", "\\="}), repeatedPageEndLines(8) + crlfLines({"\\="})},
+                 crlfLines({"\\H9", "\\+", fills(10) + "Hi", "\\="}), repeatedPageEndLines(8) + crlfLines({"\\="})},
         HdFtCase{"FromPageTenNothing", pages(9) + hdFt(0, 1, "Hi") + hdFt(0, 0, ""), "",
                  repeatedPageEndLines(9) + crlfLines({"\\="})},
         HdFtCase{"TwoHeadersOnOnePageAreBothWritten", hdFt(0, 1, "Hi") + hdFt(0, 1, "Yo"),
-                 crlfLines({"\\HD", "\\+", fill(10) + "Hi", "\\=", "\\HD", "\\+", fill(10) + "Yo", "\\="}),
+                 crlfLines({"\\HD", "\\+", fills(10) + "Hi", "\\=", "\\HD", "\\+", fills(10) + "Yo", "\\="}),
                  crlfLines({"\\="})},
         HdFtCase{"TextWithAReturnIsTwoLines", hdFt(0, 1, "a\nb"),
-                 crlfLines({"\\HD", "\\+", fill(10) + "a\\,", "\\+", fill(10) + "b", "\\="}), crlfLines({"\\="})}),
+                 crlfLines({"\\HD", "\\+", fills(10) + "a\\,", "\\+", fills(10) + "b", "\\="}), crlfLines({"\\="})}),
     [](const ::testing::TestParamInfo<HdFtCase>& info) { return std::string(info.param.name); });
 
 TEST(WP5Header, UnrecognisedSubfunctionIsReportedAndSkipped)
 {
     Conversion c = perfconvBytes(wp5(hdFt(7, 1, "Hi") + "z"));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "z", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(10) + "z", "\\="}));
     EXPECT_NE(c.err.find("\nPERFCONV complaint: unrecognized symbol - : 7."), std::string::npos) << c.err;
+}
+
+// 213 bytes of data: the low byte of the closing length word is 0xD5. The
+// code is skipped by its length, so the document goes on after it.
+TEST(WP5Header, ClosingLengthHoldingTheHeaderCodeIsSkipped)
+{
+    std::string area = hdFt(0, 0, std::string(195, 'x')) + "z";
+    ASSERT_EQ(static_cast<unsigned char>(area[2]), 0xD5);
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.output,
+              perfHeader + crlfLines({"\\HD", "\\+", "", "\\="}) + crlfLines({"\\+", fills(10) + "z", "\\="}));
 }
 
 // A centred text inside the header swallows the byte that would end the
@@ -96,8 +107,8 @@ TEST(WP5Header, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
     std::string boldEndingCentre = bytes({0xC3, 0x0C, 0xC3, 'a', 0x83, 0xC4, 0x0C, 0xC4});
     Conversion c = perfconvBytes(wp5(hdFt(0, 1, centred + boldEndingCentre) + "z"));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fill(40) + "\\4a\\1", "\\="}) +
-                            crlfLines({"\\+", fill(40) + "z", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fills(40) + "\\4a\\1", "\\="}) +
+                            crlfLines({"\\+", fills(40) + "z", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 

@@ -13,14 +13,14 @@ namespace {
 std::string noteLines(char id, std::string_view text)
 {
     std::string mark = blanks(10) + "\\F" + id;
-    return crlfLines({std::string("\\N") + id, "\\+", fill(10) + "\\,", "\\+" + mark, fill(11) + std::string(text),
+    return crlfLines({std::string("\\N") + id, "\\+", fills(10) + "\\,", "\\+" + mark, fills(11) + std::string(text),
                       "\\="});
 }
 
 std::string twoNotesExpected()
 {
     return perfHeader + noteLines('!', "Hi") + noteLines('"', "Yo") + separatorLines() +
-           crlfLines({"\\+" + blanks(14) + "\\F! \\F\"", fill(10) + "Text\\ x", "\\="});
+           crlfLines({"\\+" + blanks(14) + "\\F! \\F\"", fills(10) + "Text\\ x", "\\="});
 }
 
 TEST(WP5Note, FirstAndSecondNotesTakeTheirIdentifiers)
@@ -44,8 +44,8 @@ TEST(WP5Note, NoteMarkCodeInsideTheTextRepeatsTheIdentifier)
 {
     Conversion c = perfconvBytes(wp5(note("a\x8D" "b")));
     EXPECT_EQ(c.status, 0);
-    std::string notePart = crlfLines({"\\N!", "\\+", fill(10) + "\\,", "\\+" + blanks(10) + "\\F! \\F!",
-                                      fill(11) + "a\\ b", "\\="});
+    std::string notePart = crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+" + blanks(10) + "\\F! \\F!",
+                                      fills(11) + "a\\ b", "\\="});
     EXPECT_EQ(c.output,
               perfHeader + notePart + separatorLines() + crlfLines({"\\+" + blanks(10) + "\\F!", "", "\\="}));
 }
@@ -74,16 +74,16 @@ TEST_P(WP5NoteOptions, SpaceAndSpacingGiveTheNoteItsRows)
     const OptionCase5& k = GetParam();
     Conversion c = perfconvBytes(wp5(noteOptions(k.F, k.I, k.space) + note("Hi")));
     EXPECT_EQ(c.status, 0);
-    std::string notePart = crlfLines({"\\N!"}) + rows("\\+", k.aboveEmpty) + crlfLines({fill(10) + "\\,"}) +
+    std::string notePart = crlfLines({"\\N!"}) + rows("\\+", k.aboveEmpty) + crlfLines({fills(10) + "\\,"}) +
                            rows("\\-", k.belowEmpty) + rows("\\+", k.aboveText - 1) +
-                           crlfLines({"\\+" + blanks(10) + "\\F!", fill(11) + "Hi"}) + rows("\\-", k.belowText) +
+                           crlfLines({"\\+" + blanks(10) + "\\F!", fills(11) + "Hi"}) + rows("\\-", k.belowText) +
                            crlfLines({"\\="});
     EXPECT_EQ(c.output,
               perfHeader + notePart + separatorLines() + crlfLines({"\\+" + blanks(10) + "\\F!", "", "\\="}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spacing, WP5NoteOptions,
+    NoteSpace, WP5NoteOptions,
     ::testing::Values(
         // 600 units, half an inch: 3.125 lines.
         OptionCase5{"HalfAnInchIsThreeAboveThreeBelow", 0, 1, 600, 3, 3, 1, 0},
@@ -106,14 +106,14 @@ TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
     std::string boldEndingCentre = bytes({0xC3, 0x0C, 0xC3, 'a', 0x83, 0xC4, 0x0C, 0xC4});
     Conversion c = perfconvBytes(wp5(note(centred + boldEndingCentre) + "z"));
     EXPECT_EQ(c.status, 0);
-    std::string notePart = crlfLines({"\\N!", "\\+", fill(10) + "\\,", "\\+" + blanks(10) + "\\F!",
-                                      fill(40) + "\\4a\\1", "\\="});
+    std::string notePart = crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+" + blanks(10) + "\\F!",
+                                      fills(40) + "\\4a\\1", "\\="});
     // The centring column stays the left margin until a return, so the
     // separator line starts there too.
-    std::string separator = crlfLines({"\\S", "\\+", fill(40) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
-                                       fill(10) + "\\,", "\\="});
+    std::string separator = crlfLines({"\\S", "\\+", fills(40) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
+                                       fills(10) + "\\,", "\\="});
     EXPECT_EQ(c.output, perfHeader + notePart + separator +
-                            crlfLines({"\\+" + blanks(10) + "\\F!", fill(40) + "z", "\\="}));
+                            crlfLines({"\\+" + blanks(10) + "\\F!", fills(40) + "z", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 

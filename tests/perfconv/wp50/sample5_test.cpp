@@ -18,3 +18,16 @@ TEST(Wp5Sample, ReportConvertsWithoutComplaints)
                                     fills(10) + "\\/\f\\,", fills(10) + "Second page.\\,"})
         EXPECT_NE(r.output.find("\r\n" + line + "\r\n"), std::string::npos) << line;
 }
+
+TEST(Wp5Sample, ReportHasItsHeaderFootnoteAndFigureBox)
+{
+    qztest::Conversion r = qztest::perfconvBytes(qztest::readFile(QZ_SOURCE_DIR "/samples/report50.wp"));
+    std::string header = qztest::crlfLines({"\\HD", "\\+", fills(10) + "Sales department", "\\="});
+    std::string note = qztest::crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+          \\F!",
+                                          fills(11) + "Figures are unaudited.", "\\="});
+    std::string frame = qztest::crlfLines(
+        {"\\+", fills(19) + "\\8u--------------------o\\,", "\\+", fills(19) + "1\\1Chart" + fills(15) + "\\81\\,",
+         "\\+", fills(19) + "m--------------------.\\1\\,", "\\+", fills(19) + "\\4Figure 1\\1Orders by region "});
+    EXPECT_EQ(r.output.find(qztest::perfHeader + header + note), 0U);
+    EXPECT_NE(r.output.find(frame), std::string::npos);
+}

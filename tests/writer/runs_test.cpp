@@ -1,0 +1,147 @@
+// Runs of text placed in one go, the reader that hands them out, and the
+// buffered stream the rows are written through.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace qz;
+using qztest::fills;
+using qztest::WriterRig;
+
+struct RunCase {
+    std::string title;
+    WriterKind kind;
+    int before;        // letters placed on the row first
+    std::string text;  // the run
+    std::string tail;  // what the run adds to the row
+    int pos;
+    int whPos;
+    size_t whPtr;
+};
+
+class Runs : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(Runs, PlaceLikeCharactersAndBreakableBlanks)
+{
+    const RunCase& c = GetParam();
+    WriterRig rig(c.kind);
+    qztest::placeText(rig.w, std::string(static_cast<size_t>(c.before), 'x'));
+    std::string start = rig.w.mainG.base().line;
+    rig.w.placeText(c.text);
+    const row& base = rig.w.mainG.base();
+    EXPECT_EQ(base.line, start + c.tail);
+    EXPECT_EQ(base.pos, c.pos);
+    EXPECT_EQ(base.whPos, c.whPos);
+    EXPECT_EQ(base.whPtr, c.whPtr);
+    EXPECT_EQ(rig.w.mainG.NewLine, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writer, Runs,
+    ::testing::Values(
+        // The margin is filled first; the blank at column 12 is the break point.
+        RunCase{"AtTheMargin", WriterKind::perfconv, 0, "ab cd", fills(10) + "ab cd", 15, 12, 22},
+        RunCase{"WithoutBlanks", WriterKind::perfconv, 0, "abc", fills(10) + "abc", 13, 0, 0},
+        // Blanks at columns 76, 78 and 80: only the one below 78 is a break.
+        RunCase{"AtTheSplitColumn", WriterKind::perfconv, 65, "a b c d", "a b c d", 82, 76, 86},
+        RunCase{"PastTheSplitColumn", WriterKind::perfconv, 70, "a b", "a b", 83, 0, 0},
+        RunCase{"Starconv", WriterKind::starconv, 0, "ab c", "ab c", 4, 2, 2}),
+    [](const auto& info) { return info.param.title; });
+
+TEST(Runs, ScriptRowIsPaddedOnce)
+{
+    WriterRig rig;
+    qztest::placeText(rig.w, "abcde");
+    rig.w.upRow();
+    rig.w.placeText("x y");
+    const row& up = rig.w.mainG.Rows[4];
+    EXPECT_EQ(up.line, std::string(15, ' ') + "x y");
+    EXPECT_EQ(up.pos, 18);
+    EXPECT_EQ(up.whPos, 16);
+    EXPECT_EQ(up.whPtr, 16u);
+}
+
+TEST(ByteReaderText, TakesBlanksAndPrintablesUpToAnyOtherByte)
+{
+    ByteReader r;
+    r.openMemory("abc de\\fg\rh\x7Fi\x80j");
+    EXPECT_EQ(r.get(), 'a');
+    EXPECT_EQ(r.takeText(), "bc de");
+    EXPECT_EQ(r.get(), '\\');
+    EXPECT_EQ(r.takeText(), "fg");
+    EXPECT_EQ(r.takeText(), "");
+    EXPECT_EQ(r.get(), '\r');
+    EXPECT_EQ(r.takeText(), "h");
+    EXPECT_EQ(r.get(), 0x7F);
+    EXPECT_EQ(r.takeText(), "i");
+    EXPECT_EQ(r.get(), 0x80);
+    EXPECT_EQ(r.takeText(), "j");
+    EXPECT_EQ(r.get(), -1);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
+{
+    ByteReader r;
+    r.openMemory("ab");
+    EXPECT_EQ(r.get(), 'a');
+    r.unget('a');
+    EXPECT_EQ(r.takeText(), "");
+    EXPECT_EQ(r.get(), 'a');
+    EXPECT_EQ(r.tell(), 1);
+    EXPECT_EQ(r.takeText(), "b");
+    EXPECT_EQ(r.tell(), 2);
+}
+
+namespace {
+std::string readAll(TextStream& s)
+{
+    s.rewind();
+    std::string out;
+    char block[512];
+    size_t n = 0;
+    while ((n = s.read(block, sizeof block)) > 0)
+        out.append(block, n);
+    return out;
+}
+
+std::string repeat(std::string_view piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+}  // namespace
+
+TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
+{
+    TextStream s;
+    ASSERT_TRUE(s.createAnonymous());
+    for (int i = 0; i < 50000; ++i) {
+        s.putRaw("\\+");
+        s.putText("a\nb");
+        s.putLineEnd();
+    }
+    std::string big(300000, 'z');
+    s.putRaw(big);
+    EXPECT_EQ(readAll(s), repeat("\\+a\r\nb\r\n", 50000) + big);
+    EXPECT_TRUE(s.ok());
+    EXPECT_TRUE(s.close());
+}
+
+TEST(BufferedStream, CreatingAgainOnItsFileStartsItEmpty)
+{
+    qztest::ScratchDir dir;
+    for (size_t oldSize : {size_t{3}, size_t{200001}}) {
+        TextStream s;
+        ASSERT_TRUE(s.create("t.TMP", true));
+        s.putRaw(std::string(oldSize, 'o'));
+        ASSERT_TRUE(s.create("t.TMP", true));
+        s.putRaw("new");
+        EXPECT_EQ(readAll(s), "new") << oldSize;
+        EXPECT_TRUE(s.close());
+        EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "new") << oldSize;
+    }
+}
