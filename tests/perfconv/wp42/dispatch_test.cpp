@@ -213,6 +213,47 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fill(10) + "\\,", "\\+", fill(10) + "\\,"}), 3}));
 
+TEST(Wp42Dispatch, ABackslashAloneOnTheLastLineIsWritten)
+{
+    auto c = qztest::perfconvBytes("\\");
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", "\\\\", "\\="}));
+}
+
+struct CounterCase {
+    const char* title;
+    std::string input;  // ends in the unhandled code 0xB0
+    int row, page;
+};
+
+class Wp42DispatchCounters : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(Wp42DispatchCounters, ComplaintsNameTheRowAndPage)
+{
+    const CounterCase& c = GetParam();
+    Rig4 r;
+    r.feed(c.input);
+    EXPECT_EQ(r.complaints(), complaint("unanticipated code: \xB0", c.row, c.page)) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Wp42DispatchCounters,
+    ::testing::Values(CounterCase{"first line", bytes({'a', 0xB0}), 1, 1},
+                      CounterCase{"after a hard and a soft return", bytes({'a', 0x0A, 'b', 0x0D, 0xB0}), 3, 1},
+                      CounterCase{"after a soft hyphen's return", bytes({'a', 0xAD, 0xB0}), 2, 1},
+                      CounterCase{"a page break starts the rows again", bytes({'a', 0x0A, 0xDC, 0xDC, 0x8C, 0xB0}), 1,
+                                  2},
+                      CounterCase{"two page breaks", bytes({0xDC, 0xDC, 0x8C, 'a', 0x0A, 0xDC, 0xDC, 0x00, 0xB0}),
+                                  1, 3}));
+
+TEST(Wp42Dispatch, ZeroByteInCommentTextIsUnanticipated)
+{
+    auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 0x00, 'H', 0x00, 'i', 0xF2}), {"-s"});
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi ", "\\+", fill(10), "\\="}));
+    EXPECT_NE(c.err.find(complaint("unanticipated code: " + std::string(1, '\0'))), std::string::npos);
+}
+
 TEST(Wp42Dispatch, ZeroByteEndsTheDocument)
 {
     auto c = qztest::perfconvBytes(bytes({'H', 'i', 0x0A, 0x00, 'x', 0x0A}));
