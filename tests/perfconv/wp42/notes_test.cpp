@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                    crlfLines({"\\N!", "\\+", hiLine, "\\=", "\\S", "\\="}),
                    "\nPERFCONV complaint: somebody stepped on the note separator."}));
 
+TEST(Wp42NoteOptions, ANegativeRightMarginGivesAnEmptySeparatorLine)
+{
+    Rig4 rig;
+    rig.feed(bytes({0xC0, 0x00, 0x00, 0x0A, 0x80, 0xC0}) + noteOptions(0x00, 0x40) + note("Hi"));
+    rig.s.w.flushAllGroups();
+    EXPECT_EQ(rig.s.w.rMargin, -128);
+    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0));
+    EXPECT_EQ(rig.complaints(), "");
+}
+
 TEST(Wp42Notes, ADocumentWithoutNotesHasNoSeparator)
 {
     auto c = perfconvBytes("Hi");
