@@ -43,6 +43,9 @@ void openNote(Perfconv& s)
     s.w.curGroup = &s.w.noteG;
     s.w.noteG.used = 1;
     startNote(s, s.t4.noteNumber);
+    // The note starts on the base row, even where the last note ended in a
+    // row its returns kept (a half-line move still in force).
+    s.w.noteG.CurRow = qz::baseRow;
     s.w.setPosition();
     if (readByte(s) == numberedStyle) {
         emitNoteMark(s, nextNoteNumber(s));

@@ -60,6 +60,15 @@ TEST(Wp42Notes, EachNoteTakesTheNextIdentifier)
     EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fill(10) + "\\F\".y\\,"), std::string::npos);
 }
 
+TEST(Wp42Notes, ANoteStartsOnTheBaseRowAfterANoteThatEndedRaised)
+{
+    Rig4 rig;
+    rig.feed(bytes({0xE2, 0x02, 0x11, 0x8D, 0xBE, 'a', 0xE2}) + note("Hi"));
+    EXPECT_EQ(rig.written(rig.s.w.noteG),
+              crlfLines({"\\N!", "\\+          a", fill(10) + "\\F!.\\ \\,", "\\+", fill(10) + "\\,", "\\=",
+                         "\\N\"", "\\+", fill(10) + "\\F\".Hi\\,", "\\+", fill(10) + "\\,", "\\="}));
+}
+
 TEST(Wp42Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
 {
     Rig4 rig;
