@@ -100,7 +100,7 @@ void translate5(Perfconv& s, int16_t ch)
     }
     switch (b) {
     case 0x20: s.w.doSpace(); break;
-    case 0x5C: s.w.emitStr("\\\\"); break;  // a backslash of the text takes no column
+    case 0x5C: s.w.placeBackslash(); break;  // a backslash of the text takes no column
     case 0x0A: s.w.doHardReturn(); s.t5.indent = 0; break;
     case 0x0D: case 0x90: case 0x91: s.w.doSoftReturn(); break;
     case 0xA0: s.w.doHardSpace(); break;

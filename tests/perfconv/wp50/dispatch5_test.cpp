@@ -143,6 +143,12 @@ TEST(Wp5Dispatch, AnUnknownCodeWhoseEndDoesNotMatchHasItsBytesDispatched)
     EXPECT_EQ(r.output, doc({"\\+", F10("a")}));
 }
 
+TEST(Wp5Dispatch, ABackslashAloneOnTheLastLineIsWritten)
+{
+    qztest::Conversion r = perfconvBytes(wp5("\\"));
+    EXPECT_EQ(r.output, doc({"\\+", "\\\\"}));
+}
+
 TEST(Wp5Dispatch, ABackslashTakesNoColumn)
 {
     Wp5Rig rig("a\\b");
