@@ -230,6 +230,12 @@ void Writer::doHardReturn()
     ++rowNum;
 }
 
+void Writer::placeBackslash()
+{
+    emitStr("\\\\");
+    curGroup->NewLine = 0;
+}
+
 void Writer::doHardSpace()
 {
     setPosition();

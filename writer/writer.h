@@ -84,6 +84,10 @@ public:
     void doSoftReturn();
     void doHardReturn();
     void doHardSpace();
+    // A backslash of the text: written doubled, it takes no column and pads
+    // nothing, but its line has begun, so a backslash alone on a line is
+    // written with that line.
+    void placeBackslash();
 
     // Script rows.
     void upRow();
