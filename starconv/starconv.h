@@ -35,6 +35,16 @@ constexpr uint8_t EOFMARK = 0x1A;  // WordStar's end-of-file mark
 constexpr int OFFHIGHBIT = 0x7F;
 constexpr int STARTBIT = 0x20;
 
+// The bytes that the character path places as text, with bit 7 cleared:
+// blanks, printable characters and their forms with bit 7, but the
+// backslash and 0xFF, which ends the document. Placed one after the other,
+// each goes to the column the one before reached, so a run of them is
+// placed in one go.
+inline bool isRunText(unsigned char b)
+{
+    return (b >= 0x20 && b <= 0x7E && b != 0x5C) || (b >= 0xA0 && b <= 0xFE && b != 0xDC);
+}
+
 // One trick macro: a sequence of the document that becomes one character of
 // a font slot.
 struct trickmacro {

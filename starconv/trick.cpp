@@ -195,12 +195,45 @@ std::string& low_bit_string(std::string& st)
     return st;
 }
 
+namespace {
+
+bool startsAMacro(const Starconv& s, char b)
+{
+    for (int i = 0; i < s.trickcount; ++i) {
+        const std::string& w = s.trickmacros[static_cast<size_t>(i)].word;
+        if (!w.empty() && w[0] == b)
+            return true;
+    }
+    return false;
+}
+
+// After a text byte of the word that the character path placed, the text
+// bytes that follow it and begin no macro are placed in one go; the word's
+// position is left on the last of them.
+void placeFollowingText(Starconv& s, size_t at)
+{
+    if (s.STRINGBUFFER != at || s.extcharset || !isRunText(static_cast<uint8_t>(s.word[at])))
+        return;
+    size_t end = at + 1;
+    while (end < s.word.size() && isRunText(static_cast<uint8_t>(s.word[end])) && !startsAMacro(s, s.word[end]))
+        ++end;
+    if (end == at + 1)
+        return;
+    s.w.placeLowBits(std::string_view(s.word).substr(at + 1, end - at - 1));
+    s.STRINGBUFFER = end - 1;
+}
+
+}  // namespace
+
 void process_buffer(Starconv& s)
 {
     s.inWord = true;
     while (s.STRINGBUFFER < s.word.size()) {
-        if (ismacro(s) == 0)
-            wstranslate(s, static_cast<int8_t>(s.word[s.STRINGBUFFER]));
+        if (ismacro(s) == 0) {
+            size_t at = s.STRINGBUFFER;
+            wstranslate(s, static_cast<int8_t>(s.word[at]));
+            placeFollowingText(s, at);
+        }
         if (s.STRINGBUFFER < s.word.size())
             ++s.STRINGBUFFER;
     }

@@ -118,6 +118,13 @@ private:
 // piece. Write errors are remembered; the owner asks ok() and reports them.
 class TextStream {
 public:
+    TextStream() = default;
+    // What is gathered is written out when the stream goes away unclosed, as
+    // after a fatal error: the temporary files left behind hold it all.
+    ~TextStream() { drain(); }
+    TextStream(TextStream&&) = default;
+    TextStream& operator=(TextStream&&) = default;
+
     // Creates or empties the named file for writing (and reading when
     // readBack is set).
     bool create(const std::string& name, bool readBack);

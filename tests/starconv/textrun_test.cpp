@@ -1,5 +1,6 @@
-// The reading loop places the text bytes after a text byte in one go; what
-// it writes is what the character path writes byte by byte.
+// The reading loop, and in trick mode the word path, place the text bytes
+// after a text byte in one go; what they write is what the character path
+// writes byte by byte.
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,11 @@ TEST(StarconvTextRuns, ExtendedCharacterRunIsMappedByteByByte)
 {
     auto run = convert(" a\x1B\xE0\xE0\x1C" "z");
     EXPECT_EQ(run.output, header() + crlfLines({"\\+", " a\\7a\\1\\7a\\1z", "\\="}));
+}
+
+TEST(StarconvTextRuns, TrickModeRunStopsWhereAMacroMayBegin)
+{
+    // t begins the macro the: it matches in xthey and not in xtab.
+    auto run = startest::convertTrick(" xthey xtab", "the 6 t\r\n");
+    EXPECT_EQ(run.output, header() + crlfLines({"\\+", " x\\6t\\1y xtab", "\\="}));
 }

@@ -149,6 +149,17 @@ TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
     EXPECT_TRUE(s.close());
 }
 
+TEST(BufferedStream, WritesOutWhatItHoldsWhenItGoesAwayUnclosed)
+{
+    qztest::ScratchDir dir;
+    {
+        TextStream s;
+        ASSERT_TRUE(s.create("t.TMP", true));
+        s.putText("left\n");
+    }
+    EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "left\r\n");
+}
+
 TEST(BufferedStream, CreatingAgainOnItsFileStartsItEmpty)
 {
     qztest::ScratchDir dir;
