@@ -71,6 +71,9 @@ public:
     // placing the characters one after the other and each blank with
     // doSpace would.
     void placeText(std::string_view text);
+    // starconv's character path for a run of text bytes: each is placed
+    // with bit 7 cleared, one column, and none is a break point.
+    void placeLowBits(std::string_view text);
     void emitChar(char c) { curRow().line += c; }
     void findNext(char match);
     void pushFont(QZfont f);

@@ -35,8 +35,15 @@ void unanticipated(Perfconv& s, uint8_t b) { printable(s, b); }
 // A multi-byte code read and dropped up to its closing byte.
 void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
 
-// A backslash of the text is written doubled and takes no column.
-void backslash(Perfconv& s) { s.w.emitStr("\\\\"); }
+// A backslash of the text is written doubled and takes no column. Its line
+// has begun all the same, so that a backslash alone on a line is written
+// with that line, not lost at the end of the text or carried into the next
+// section of its group.
+void backslash(Perfconv& s)
+{
+    s.w.emitStr("\\\\");
+    s.w.curGroup->NewLine = 0;
+}
 
 void mathChar(Perfconv& s)
 {

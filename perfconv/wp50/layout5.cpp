@@ -293,7 +293,12 @@ void doWP5def(Perfconv& s)
     switch (sub) {
     case 0: case 1: case 2: case 5: case 6: case 7: case 8: skipData(s); break;
     case 3: case 4: doWP5noteOption(s); break;
-    default: complain5(s, "Unrecognized WordPerfect definition code"); break;
+    default:
+        // The rest of the code is skipped by its stored length: dispatched as
+        // bytes, a 0x00 byte in its data would end the whole conversion.
+        complain5(s, "Unrecognized WordPerfect definition code");
+        skipData(s);
+        break;
     }
 }
 

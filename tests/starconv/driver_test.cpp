@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The end met after the first word is given back as a
                       // 0x00 byte: the open run maps it in plain mode, the
                       // trick loop stops at it.
+                      // A 0xFF byte that a reader looks at and gives back is
+                      // lost, so it ends nothing.
+                      EndCase{"PlainLosesALeadingFF", "\xFF" "ab", {}, "ab"},
+                      EndCase{"PlainLosesAnFFAfterTheFirstWord", "ab\xFF" "cd", {}, "abcd"},
                       EndCase{"PlainMapsTheNulGivenBackAtTheEnd", "a\x1B", {}, "a "},
                       EndCase{"TrickStopsAtTheNulGivenBackAtTheEnd", "a\x1B", {"-t:macros.tm"}, "a"}),
     [](const auto& info) { return info.param.name; });
