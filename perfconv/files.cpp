@@ -43,6 +43,7 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
     const std::string& in = argv[1];
     const std::string& out = argv[2];
+    s.inName = in;
     if (!s.inFile.open(in)) {
         messageLine(s, errno);
         s.croak("can't open", in);

@@ -65,6 +65,10 @@ int run(std::vector<std::string> args, const RunEnv& env)
         s.w.initVars();
         getFiles(s, args);
         translate(s);
+        // A read error ended the translation early: the document would be
+        // cut off where the error struck.
+        if (s.inFile.failed())
+            s.croak("can't read", s.inName);
         s.w.mergeFiles(s.outFile, s.outName);
         return 0;
     } catch (const qz::Fatal& fatal) {

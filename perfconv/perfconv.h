@@ -78,6 +78,7 @@ public:
     int16_t SummaryComment = 0;
 
     qz::ByteReader inFile;
+    std::string inName;
     int8_t chBuffer = -1;  // the push-back slot; 0xFF means empty
     int64_t inputLimit = -1;
     bool limitMet = false;

@@ -198,6 +198,10 @@ int run(std::vector<std::string> args, const RunEnv& env)
             wsregulartran(s);
         else if (mode != Mode::none)
             wstricktran(s, trickFile);
+        // A read error ended the reading early: the document would be cut
+        // off where the error struck.
+        if (s.inFile.failed())
+            s.croak("can't read", document);
         ws_mergeFiles(s);
         return 0;
     } catch (const qz::Fatal& fatal) {

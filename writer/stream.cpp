@@ -17,6 +17,7 @@ bool ByteReader::open(const std::string& name)
     bufStart_ = 0;
     pushed_ = -1;
     ended_ = false;
+    failed_ = false;
     return file_ != nullptr;
 }
 
@@ -28,6 +29,7 @@ void ByteReader::openMemory(std::string_view bytes)
     bufStart_ = 0;
     pushed_ = -1;
     ended_ = false;
+    failed_ = false;
 }
 
 bool ByteReader::refill()
@@ -37,6 +39,7 @@ bool ByteReader::refill()
     bufStart_ += static_cast<int64_t>(buf_.size());
     buf_.resize(readBlock);
     size_t n = std::fread(buf_.data(), 1, readBlock, file_.get());
+    failed_ = failed_ || std::ferror(file_.get()) != 0;
     buf_.resize(n);
     next_ = 0;
     return n > 0;

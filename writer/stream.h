@@ -26,7 +26,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads an input document byte by byte through a large buffer. Tells the end
 // of the input apart from a 0x00 byte, takes one byte back, and can tell and
-// set its position. A read error counts as the end of the input.
+// set its position. A read error ends the input and is remembered, so that
+// the program does not take the bytes before it for the whole document.
 class ByteReader {
 public:
     bool open(const std::string& name);
@@ -83,6 +84,8 @@ public:
     void unget(uint8_t b) { pushed_ = b; }
     // Set when the last get met the end of the input.
     bool atEnd() const { return ended_ && pushed_ < 0; }
+    // Set once a read of the file has failed (not merely met its end).
+    bool failed() const { return failed_; }
 
     // Offset of the next byte to be read (a byte given back counts as unread).
     int64_t tell() const;
@@ -110,6 +113,7 @@ private:
     int64_t bufStart_ = 0;  // file offset of buf_[0]
     int pushed_ = -1;
     bool ended_ = false;
+    bool failed_ = false;
 };
 
 // A stream written as DOS text: each line end (0x0A) goes out as CR LF.

@@ -103,6 +103,19 @@ TEST(StarconvFullDisk, TemporaryFileIsAFatalErrorNamingIt)
     }
 }
 
+// Reading the start of the process's own memory image fails with an
+// input-output error: the run ends as a fatal error, not as an empty
+// document.
+TEST(StarconvUnreadableInput, IsAFatalErrorNamingTheInput)
+{
+    ScratchDir dir;
+    fs::create_symlink("/proc/self/mem", "DOC.WS");
+    Outcome o = convertHere();
+    EXPECT_EQ(o.status, 2);
+    EXPECT_TRUE(o.err.ends_with("\nSTARCONV error: can't read DOC.WS")) << o.err;
+    EXPECT_EQ(qztest::readFile("DOC.QZD"), "");
+}
+
 TEST(StarconvFullDisk, ProgramExitsWithStatusTwo)
 {
     ScratchDir dir;

@@ -1,5 +1,6 @@
-// A full disk must end the run as a fatal error that names the file, never
-// as a truncated document reported as success.
+// A full disk or an input that cannot be read must end the run as a fatal
+// error that names the file, never as a truncated document reported as
+// success.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,20 @@ TEST(FullOutputProgram, ExitsWithStatusTwoAndTheMessage)
     writeFile("in.wp", "Hi\n");
     EXPECT_EQ(qztest::shell(std::string(PERFCONV_BIN) + " in.wp /dev/full 2>err.txt"), 2);
     EXPECT_TRUE(endsWith(qztest::readFile("err.txt"), "\nPERFCONV error: can't write /dev/full"));
+}
+
+// A directory opens like a file but cannot be read; reading the start of the
+// process's own memory image fails with an input-output error.
+TEST(UnreadableInput, IsAFatalErrorNamingTheInput)
+{
+    for (const std::string in : {"/proc/self/mem", "."}) {
+        ScratchDir dir;
+        std::ostringstream err;
+        int status = perfconv::run({"perfconv", in, "out.qz"}, {err, qz::TempPlace::anonymous});
+        EXPECT_EQ(status, 2) << in;
+        EXPECT_TRUE(endsWith(err.str(), "\nPERFCONV error: can't read " + in)) << err.str();
+        EXPECT_EQ(qztest::readFile("out.qz"), "");
+    }
 }
 
 }  // namespace
