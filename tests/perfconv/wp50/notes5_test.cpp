@@ -117,6 +117,32 @@ TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 
+// 94 bytes of text make the length 101, whose low byte is 'e': the note's
+// text ends at its first 'e', and the rest of the note is skipped with the
+// code instead of running into the main text, where the length's high byte
+// 0x00 would end the conversion.
+TEST(WP5Note, TextByteEqualToTheLengthsLowByteEndsTheNoteAndTheCodeIsSkipped)
+{
+    std::string text = "The note" + std::string(86, 'x');
+    std::string area = "Main" + note(text) + " after.";
+    ASSERT_EQ(area[4 + 2], 'e');
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + noteLines('!', "Th") + separatorLines() +
+                            crlfLines({"\\+" + blanks(14) + "\\F!", fills(10) + "Main\\  after.", "\\="}));
+    EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
+}
+
+// A note in a header's text leaves its mark in the header, and the header's
+// text goes on after it.
+TEST(WP5Note, NoteInAHeaderMarksTheHeaderAndReturnsToIt)
+{
+    Conversion c = perfconvBytes(wp5(hdFt(0, 1, "A" + note("n") + "B")));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+" + blanks(11) + "\\F!", fills(10) + "A\\ B", "\\="}) +
+                            noteLines('!', "n") + separatorLines() + crlfLines({"\\="}));
+}
+
 TEST(WP5Note, NotesNestedInNotesStopAtTheBound)
 {
     std::string area;
