@@ -48,6 +48,19 @@ void noteSpaceLine(Perfconv& s)
     g.Subs = subs;
 }
 
+// Reads and drops the head of a note up to and including the 0x8D that opens
+// its text. The search ends at the code's closing length word (textEnd): a
+// note whose text holds no 0x8D then has no text, and the document after it
+// is not swallowed up to the next 0x8D.
+void skipNoteHead(Perfconv& s, int64_t textEnd)
+{
+    while (inputOffset(s) < textEnd) {
+        auto b = static_cast<uint8_t>(s.nextchar());
+        if (s.atEnd() || b == noteMarkCode)
+            return;
+    }
+}
+
 // Translates a note's text up to the byte equal to the low byte of the
 // code's length, and at the latest up to the code's closing length word
 // (textEnd): a code in the text that swallows the ending byte does not carry
@@ -78,9 +91,9 @@ void doWP5note(Perfconv& s)
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
     auto high = static_cast<uint8_t>(s.nextchar());
-    if (high != noteMarkCode)
-        s.w.findNext(static_cast<char>(noteMarkCode));
     int64_t textEnd = codeStart + (L | high << 8);
+    if (high != noteMarkCode)
+        skipNoteHead(s, textEnd);
     qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
     s.w.curGroup = &s.w.noteG;

@@ -133,6 +133,16 @@ TEST(WP5Note, TextByteEqualToTheLengthsLowByteEndsTheNoteAndTheCodeIsSkipped)
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 
+// A note whose text holds no 0x8D: its head is searched for one only up to
+// the code's end, so the note is empty and the text after it stays.
+TEST(WP5Note, NoteWithoutItsMarkCodeIsEmptyAndTheTextAfterItStays)
+{
+    Conversion c = perfconvBytes(wp5("a" + varCode(0xD6, 0, bytes({0x01, 0x00, 'H', 'i'})) + "z"));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+" + blanks(10) + "\\F!", "", "\\="}) +
+                            separatorLines() + crlfLines({"\\+" + blanks(11) + "\\F!", fills(10) + "a\\ z", "\\="}));
+}
+
 // A note in a header's text leaves its mark in the header, and the header's
 // text goes on after it.
 TEST(WP5Note, NoteInAHeaderMarksTheHeaderAndReturnsToIt)
