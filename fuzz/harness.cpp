@@ -88,26 +88,63 @@ std::string_view asText(const uint8_t* data, size_t size)
     return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
-void expectSane(int status, bool usageAllowed, std::string_view output, std::string_view firstLine)
+const Program& perfconv()
+{
+    static const Program p{"\\1qz\r\n", {"too many superscripts", "too many subscripts"}};
+    return p;
+}
+
+const Program& starconv()
+{
+    static const Program p{"\\1qz Version 3.10\r\n",
+                           {"too many superscripts", "too many subscripts", "too many nested font changes",
+                            "popped too many fonts", "too many trickmacros"}};
+    return p;
+}
+
+namespace {
+
+bool isDocumentError(const Program& program, std::string_view err)
+{
+    size_t at = err.rfind(" error: ");
+    if (at == std::string_view::npos)
+        return false;
+    std::string_view message = err.substr(at + 8);
+    for (std::string_view e : program.fatalErrors)
+        if (message.starts_with(e))
+            return true;
+    return false;
+}
+
+void expectWholeDocument(const Program& program, std::string_view output)
 {
     constexpr std::string_view lastLine = "\\=\r\n";
-    switch (status) {
+    if (!output.starts_with(program.firstLine))
+        fail("a finished conversion lacks the document's first line");
+    if (!output.ends_with(lastLine))
+        fail("a finished conversion lacks the closing \\= line");
+    if (!lineEndsAreCrLf(output))
+        fail("a line end of the output is not CR LF");
+    if (output.find('\0') != std::string_view::npos)
+        fail("a 0x00 byte in the output");
+}
+
+}  // namespace
+
+void expectSane(const Program& program, const Outcome& o, bool usageAllowed)
+{
+    switch (o.status) {
     case 0:
-        if (!output.starts_with(firstLine))
-            fail("a finished conversion lacks the document's first line");
-        if (!output.ends_with(lastLine))
-            fail("a finished conversion lacks the closing \\= line");
-        if (!lineEndsAreCrLf(output))
-            fail("a line end of the output is not CR LF");
-        if (output.find('\0') != std::string_view::npos)
-            fail("a 0x00 byte in the output");
+        expectWholeDocument(program, o.output);
         break;
     case 1:
         if (!usageAllowed)
             fail("a usage error without options");
         break;
     case 2:
-        if (!output.empty())
+        if (!isDocumentError(program, o.err))
+            fail("a fatal error that no document may cause");
+        if (!o.output.empty())
             fail("a fatal error left output behind");
         break;
     default:

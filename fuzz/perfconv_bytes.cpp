@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::remove(out.c_str());
     std::ostringstream err;
     int status = perfconv::run({"perfconv", in, out}, {err, qz::TempPlace::anonymous});
-    qzfuzz::expectSane(status, false, qzfuzz::readFile(out), "\\1qz\r\n");
+    qzfuzz::expectSane(qzfuzz::perfconv(), {status, qzfuzz::readFile(out), err.str()}, false);
     return 0;
 }

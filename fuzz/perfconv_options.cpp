@@ -66,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::remove(out.c_str());
     std::ostringstream err;
     int status = perfconv::run(args, {err, qz::TempPlace::anonymous});
-    qzfuzz::expectSane(status, true, status == 1 ? std::string() : qzfuzz::readFile(out), "\\1qz\r\n");
+    qzfuzz::expectSane(qzfuzz::perfconv(), {status, status == 1 ? std::string() : qzfuzz::readFile(out), err.str()}, true);
     return 0;
 }

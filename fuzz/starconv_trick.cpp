@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::remove(output.c_str());
     std::ostringstream err, out;
     int status = starconv::run(args, {err, out, qz::TempPlace::anonymous});
-    qzfuzz::expectSane(status, false, qzfuzz::readFile(output), "\\1qz Version 3.10\r\n");
+    qzfuzz::expectSane(qzfuzz::starconv(), {status, qzfuzz::readFile(output), err.str()}, false);
     return 0;
 }

@@ -4,26 +4,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
+#include "identity.h"
 #include "perfconv.h"
 
 namespace perfconv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Whether two names denote the same file, whether or not it exists yet.
-bool sameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec))
-        return fs::equivalent(a, b, ec);
-    fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
-    fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
-    return !ec && pa == pb;
-}
+using qz::sameFile;
 
 constexpr const char* tempNames[] = {"main.TMP", "note.TMP", "head.TMP"};
 

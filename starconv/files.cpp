@@ -4,24 +4,14 @@
 
 #include <filesystem>
 
+#include "identity.h"
 #include "starconv.h"
 
 namespace starconv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Whether two names denote the same file, whether or not it exists yet.
-bool sameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec))
-        return fs::equivalent(a, b, ec);
-    fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
-    fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
-    return !ec && pa == pb;
-}
+using qz::sameFile;
 
 struct TempSpec {
     qz::group qz::Writer::*g;
@@ -52,7 +42,7 @@ bool isTempFile(const Starconv& s, const std::string& name)
 void ws_openInput(Starconv& s, const std::string& name)
 {
     std::error_code ec;
-    if (fs::is_directory(name, ec) || !s.inFile.open(name) || isTempFile(s, name))
+    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name) || isTempFile(s, name))
         s.croak("can't open", name);
 }
 

@@ -1,8 +1,20 @@
+#include <cstdio>
 #include <iostream>
 
 #include "starconv.h"
 
 int main(int argc, char** argv)
 {
+    // Messages are gathered and written in blocks (and whatever is left when
+    // the program ends): a damaged document can draw a complaint from every
+    // byte, and a write for each piece of each message would take longer
+    // than the conversion. What is gathered goes out before anything is
+    // written to standard output, which goes out at once, so the two keep
+    // their order.
+    std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
+    std::cerr.unsetf(std::ios::unitbuf);
+    std::cerr.tie(nullptr);
+    std::cout.tie(&std::cerr);
+    std::cout.setf(std::ios::unitbuf);
     return starconv::run(std::vector<std::string>(argv, argv + argc), {std::cerr, std::cout});
 }

@@ -4,12 +4,6 @@
 
 namespace starconv {
 
-int16_t Starconv::nextChar()
-{
-    int b = inFile.get();
-    return b < 0 ? NULCH : static_cast<int8_t>(b);
-}
-
 void Starconv::giveBack(int16_t ch)
 {
     // The stream takes back any byte but the one that reads as its end

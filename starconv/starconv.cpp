@@ -84,6 +84,30 @@ void firstline_control(Starconv& s)
 
 void ws_initVars(Starconv& s) { s.w.initVars(); }
 
+namespace {
+
+// The bytes that the character path places as text, with bit 7 cleared:
+// blanks, printable characters and their forms with bit 7, but the
+// backslash and 0xFF, which ends the document.
+bool isRunText(unsigned char b)
+{
+    return (b >= 0x20 && b <= 0x7E && b != 0x5C) || (b >= 0xA0 && b <= 0xFE && b != 0xDC);
+}
+
+// After a text byte placed by the character path, the text bytes that
+// follow it go to the column their row has reached, one after the other;
+// they are placed in one go, which spares a dispatch for every letter.
+void placeFollowingText(Starconv& s, int16_t c)
+{
+    if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
+        return;
+    std::string_view run = s.inFile.takeWhile(isRunText);
+    if (!run.empty())
+        s.w.placeLowBits(run);
+}
+
+}  // namespace
+
 void wsregulartran(Starconv& s)
 {
     firstline_control(s);
@@ -92,6 +116,7 @@ void wsregulartran(Starconv& s)
         if (s.atEnd() || c == EOFMARK || c == -1)
             return;
         wstranslate(s, c);
+        placeFollowingText(s, c);
     }
 }
 

@@ -54,7 +54,11 @@ public:
     // The input reader. nextChar gives a signed byte, 0 at the end of the
     // input; giveBack returns one byte to the stream (a -1, the byte 0xFF,
     // cannot be given back and is lost).
-    int16_t nextChar();
+    int16_t nextChar()
+    {
+        int b = inFile.get();
+        return b < 0 ? NULCH : static_cast<int8_t>(b);
+    }
     void giveBack(int16_t ch);
     int16_t nextchar() override { return nextChar(); }
     bool atEnd() const override { return inFile.atEnd(); }

@@ -212,7 +212,9 @@ int ismacro(Starconv& s)
     std::string_view rest = std::string_view(s.word).substr(s.STRINGBUFFER);
     for (int i = 0; i < s.trickcount; ++i) {
         const trickmacro& m = s.trickmacros[static_cast<size_t>(i)];
-        if (m.word.empty() || !rest.starts_with(m.word))
+        // The first byte is compared on its own: most positions of a word
+        // begin no macro, and this spares a library compare for each.
+        if (m.word.empty() || rest.empty() || rest[0] != m.word[0] || !rest.starts_with(m.word))
             continue;
         s.w.pushFont(static_cast<qz::QZfont>(static_cast<uint16_t>(m.font)));
         s.w.setPosition();

@@ -2,6 +2,7 @@
 // three kinds of blank, tabs, returns and font changes.
 
 #include <algorithm>
+#include <array>
 
 #include "writer.h"
 
@@ -15,14 +16,24 @@ constexpr std::string_view paragraphEnd = "\\,";
 // empty row above the next line.
 constexpr std::string_view starconvLineEnd = "\n\\+";
 
-// Appends n fixed blanks, a backslash and a blank each, at once.
+// Sixty-four fixed blanks, from which a fill is copied in one piece.
+constexpr auto fixedBlankBlock = [] {
+    std::array<char, 128> block{};
+    for (size_t i = 0; i < block.size(); i += 2) {
+        block[i] = '\\';
+        block[i + 1] = ' ';
+    }
+    return block;
+}();
+
+// Appends n fixed blanks, a backslash and a blank each.
 void appendFixedBlanks(std::string& line, int n)
 {
-    size_t at = line.size();
-    line.resize(at + 2 * static_cast<size_t>(n));
-    for (size_t i = at; i < line.size(); i += 2) {
-        line[i] = '\\';
-        line[i + 1] = ' ';
+    auto bytes = 2 * static_cast<size_t>(n);
+    while (bytes > 0) {
+        size_t piece = std::min(bytes, fixedBlankBlock.size());
+        line.append(fixedBlankBlock.data(), piece);
+        bytes -= piece;
     }
 }
 
@@ -71,6 +82,17 @@ void Writer::placeText(std::string_view text)
         r.whPtr = r.line.size() + blank;
     }
     r.line += text;
+    r.pos += static_cast<int>(text.size());
+}
+
+void Writer::placeLowBits(std::string_view text)
+{
+    setPosition();
+    row& r = curRow();
+    size_t at = r.line.size();
+    r.line.resize(at + text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        r.line[at + i] = static_cast<char>(text[i] & 0x7F);
     r.pos += static_cast<int>(text.size());
 }
 
@@ -206,6 +228,12 @@ void Writer::doHardReturn()
         g.Subs = std::max(g.Subs, remembered - baseRow);
     }
     ++rowNum;
+}
+
+void Writer::placeBackslash()
+{
+    emitStr("\\\\");
+    curGroup->NewLine = 0;
 }
 
 void Writer::doHardSpace()

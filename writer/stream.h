@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,20 +49,34 @@ public:
         }
         return static_cast<unsigned char>(buf_[next_++]);
     }
-    // Takes the run of text that lies in the buffer from the next byte on:
-    // the blanks and printable characters, 0x20 to 0x7E, other than the
-    // backslash. The run may be empty; it never reaches past the buffer.
-    std::string_view takeText()
+    // Takes the run of bytes that lies in the buffer from the next byte on
+    // and that `accept` holds for. The run may be empty; it never reaches
+    // past the buffer, nor takes a byte given back.
+    template <typename Accept>
+    std::string_view takeWhile(Accept accept)
     {
         if (pushed_ >= 0)
             return {};
         const char* start = buf_.data() + next_;
         const char* end = buf_.data() + buf_.size();
         const char* p = start;
-        while (p < end && isText(static_cast<unsigned char>(*p)))
+        while (p < end && accept(static_cast<unsigned char>(*p)))
             ++p;
         next_ += static_cast<size_t>(p - start);
         return {start, static_cast<size_t>(p - start)};
+    }
+    // A run of text: the blanks and printable characters, 0x20 to 0x7E,
+    // other than the backslash. Eight bytes at a time while they are all
+    // text, then byte by byte.
+    std::string_view takeText()
+    {
+        if (pushed_ >= 0)
+            return {};
+        size_t start = next_;
+        while (buf_.size() - next_ >= 8 && allText(buf_.data() + next_))
+            next_ += 8;
+        takeWhile(isText);
+        return {buf_.data() + start, next_ - start};
     }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
     // Gives one byte back; the next get returns it. One byte deep.
@@ -75,6 +90,19 @@ public:
 
 private:
     bool refill();
+    // Whether the eight bytes at p are all text (isText).
+    static bool allText(const char* p)
+    {
+        constexpr uint64_t ones = 0x0101010101010101u;
+        constexpr uint64_t highs = 0x8080808080808080u;
+        uint64_t x = 0;
+        std::memcpy(&x, p, sizeof x);
+        uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
+        uint64_t above7E = (x + ones * (0x7F - 0x7E)) | x;  // high bit where a byte > 0x7E
+        uint64_t slash = x ^ (ones * 0x5C);
+        uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
+        return ((below20 | above7E | isSlash) & highs) == 0;
+    }
 
     FilePtr file_;
     std::vector<char> buf_;

@@ -71,6 +71,9 @@ public:
     // placing the characters one after the other and each blank with
     // doSpace would.
     void placeText(std::string_view text);
+    // starconv's character path for a run of text bytes: each is placed
+    // with bit 7 cleared, one column, and none is a break point.
+    void placeLowBits(std::string_view text);
     void emitChar(char c) { curRow().line += c; }
     void findNext(char match);
     void pushFont(QZfont f);
@@ -81,6 +84,10 @@ public:
     void doSoftReturn();
     void doHardReturn();
     void doHardSpace();
+    // A backslash of the text: written doubled, it takes no column and pads
+    // nothing, but its line has begun, so a backslash alone on a line is
+    // written with that line.
+    void placeBackslash();
 
     // Script rows.
     void upRow();

@@ -4,6 +4,7 @@
 
 #include "wp42/notes.h"
 
+#include <optional>
 #include <string>
 
 #include "wp42/operands.h"
@@ -42,6 +43,9 @@ void openNote(Perfconv& s)
     s.w.curGroup = &s.w.noteG;
     s.w.noteG.used = 1;
     startNote(s, s.t4.noteNumber);
+    // The note starts on the base row, even where the last note ended in a
+    // row its returns kept (a half-line move still in force).
+    s.w.noteG.CurRow = qz::baseRow;
     s.w.setPosition();
     if (readByte(s) == numberedStyle) {
         emitNoteMark(s, nextNoteNumber(s));
@@ -69,13 +73,15 @@ void closeNote(Perfconv& s)
     s.t4.noteReturn = nullptr;
 }
 
-int separatorLength(Perfconv& s)
+// The number of dashes in the separator line; none for the kind 0x60, which
+// has no line at all.
+std::optional<int> separatorLength(Perfconv& s)
 {
     switch (s.t4.noteSeparator) {
     case 0: return 0;
     case 0x20: return shortSeparator;
     case 0x40: return s.w.rMargin;
-    default: return -1;
+    default: return std::nullopt;
     }
 }
 }  // namespace
@@ -133,8 +139,8 @@ void insertSeparator(Perfconv& s)
     qz::group& g = s.w.noteG;
     s.w.curGroup = &g;
     writeStreamLine(s, g, "\\S");
-    int length = separatorLength(s);
-    if (length < 0) {
+    std::optional<int> length = separatorLength(s);
+    if (!length) {
         s.bitch("somebody stepped on the note separator");
         s.w.endGroup();
         return;
@@ -142,7 +148,7 @@ void insertSeparator(Perfconv& s)
     g.CurRow = qz::baseRow;
     s.w.setPosition();
     s.w.pushFont(qz::LINEDRAW);
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < *length; ++i)
         s.w.emitChar('-');
     s.w.popFont();
     s.w.doHardReturn();

@@ -35,9 +35,6 @@ void unanticipated(Perfconv& s, uint8_t b) { printable(s, b); }
 // A multi-byte code read and dropped up to its closing byte.
 void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
 
-// A backslash of the text is written doubled and takes no column.
-void backslash(Perfconv& s) { s.w.emitStr("\\\\"); }
-
 void mathChar(Perfconv& s)
 {
     if (s.w.curGroup->MathMode == 0)
@@ -86,7 +83,7 @@ void translate4(Perfconv& s, int16_t ch)
     case 0x0A: s.w.doHardReturn(); break;
     case 0x0D: s.w.doSoftReturn(); break;
     case 0x20: s.w.doSpace(); break;
-    case 0x5C: backslash(s); break;
+    case 0x5C: s.w.placeBackslash(); break;
     case 0x03: case 0x04: case 0x06: case 0x07: case 0x0E: case 0x0F:
     case 0x10: case 0x11: case 0x13: case 0x14: case 0x15: case 0x16:
         break;  // ignored

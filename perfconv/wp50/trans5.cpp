@@ -36,6 +36,41 @@ void placeChar(Perfconv& s, uint8_t b)
     ++s.w.curRow().pos;
 }
 
+// The first variable-length code the dispatcher does not know.
+constexpr uint8_t firstUnknownVariableCode = 0xDC;
+
+// Whether the bytes after a variable-length code's byte hold the whole code:
+// a subfunction, a length N and N bytes that end in copies of the length, the
+// subfunction and the code byte. The reader is left where it was.
+bool wholeVariableCode(Perfconv& s, uint8_t code)
+{
+    constexpr uint16_t trailer = 4;
+    int64_t start = s.tell();
+    auto sub = static_cast<uint8_t>(s.nextchar());
+    auto n = static_cast<uint16_t>(getColPos(s, 2));
+    bool whole = false;
+    if (n >= trailer) {
+        SkipBytes(s, n - trailer);
+        auto copy = static_cast<uint16_t>(getColPos(s, 2));
+        auto subCopy = static_cast<uint8_t>(s.nextchar());
+        whole = copy == n && subCopy == sub && static_cast<uint8_t>(s.nextchar()) == code;
+    }
+    s.seek(start);
+    return whole;
+}
+
+// An unanticipated byte is reported. A whole variable-length code that this
+// translator does not know (later versions write them) is then skipped by its
+// stored length: read as text, its operands, which hold 0x00 bytes, would end
+// the conversion and lose the rest of the document. Anything else goes on
+// with the next byte.
+void unanticipated(Perfconv& s, uint8_t b)
+{
+    placeChar(s, b);
+    if (b >= firstUnknownVariableCode && wholeVariableCode(s, b))
+        skipVariable(s);
+}
+
 // A math character: allowed, and dropped, only in math mode.
 void mathChar(Perfconv& s)
 {
@@ -65,7 +100,7 @@ void translate5(Perfconv& s, int16_t ch)
     }
     switch (b) {
     case 0x20: s.w.doSpace(); break;
-    case 0x5C: s.w.emitStr("\\\\"); break;  // a backslash of the text takes no column
+    case 0x5C: s.w.placeBackslash(); break;  // a backslash of the text takes no column
     case 0x0A: s.w.doHardReturn(); s.t5.indent = 0; break;
     case 0x0D: case 0x90: case 0x91: s.w.doSoftReturn(); break;
     case 0xA0: s.w.doHardSpace(); break;
@@ -101,7 +136,7 @@ void translate5(Perfconv& s, int16_t ch)
     case 0xDA: doWP5box(s); break;  // box: figure, table or text box
     // Unanticipated: 0x00, 0x01, 0x08, 0x09, 0x17 to 0x1F, 0x7F, 0x84, 0x85,
     // 0x89, 0x8F, 0x99, 0x9C, 0x9D, 0xB2 to 0xBF, 0xC8 to 0xCF, 0xDC to 0xFF.
-    default: placeChar(s, b); break;
+    default: unanticipated(s, b); break;
     }
 }
 

@@ -79,15 +79,27 @@ TEST(StarconvFullDisk, OutputIsAFatalErrorNamingIt)
     }
 }
 
+// A temporary file on a full disk, found while the text is written (the
+// long documents) or when the file is read back.
 TEST(StarconvFullDisk, TemporaryFileIsAFatalErrorNamingIt)
 {
-    for (size_t n : {size_t{1}, size_t{20000}}) {
+    const struct {
+        const char* temp;
+        std::string document;
+    } cases[] = {
+        {"main.TMP", lines(1)},
+        {"main.TMP", lines(20000)},
+        {"head.TMP", ".HE Title\r\n" + lines(1)},
+        {"foot.TMP", ".FO Footer\r\n" + lines(1)},
+        {"foot.TMP", ".FO " + std::string(100000, 'f') + "\r\n" + lines(1)},
+    };
+    for (const auto& c : cases) {
         ScratchDir dir;
-        writeFile("DOC.WS", lines(n));
-        fs::create_symlink("/dev/full", "main.TMP");
+        writeFile("DOC.WS", c.document);
+        fs::create_symlink("/dev/full", c.temp);
         Outcome o = convertHere(qz::TempPlace::workingDirectory);
-        EXPECT_EQ(o.status, 2) << n;
-        EXPECT_TRUE(o.err.ends_with("\nSTARCONV error: can't write main.TMP")) << o.err;
+        EXPECT_EQ(o.status, 2) << c.temp;
+        EXPECT_TRUE(o.err.ends_with(std::string("\nSTARCONV error: can't write ") + c.temp)) << o.err;
     }
 }
 

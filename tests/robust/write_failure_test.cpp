@@ -61,20 +61,56 @@ INSTANTIATE_TEST_SUITE_P(Perfconv, FullOutput,
                                            FullOutputCase{"longerThanTheBuffers", 20000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The temporary file of the main text lies on a full disk: the run stops
-// with the temporary file's name, whether the failure shows while the text
-// is written or only when the file is read back.
-TEST(FullTemporary, IsAFatalErrorNamingTheTemporaryFile)
+// The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
+// the document area, padded to it.
+std::string wp5(const std::string& body) { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0') + body; }
+
+// A 5.0 footnote: the code, its subfunction, the length 9 (whose low byte
+// ends the text), 0x8D, the text, the length, subfunction and code again.
+const std::string note50 = std::string("\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 14);
+// A 5.0 header A on every page: the length 28, seven bytes, the occurrence
+// byte, ten bytes, the text ended by the length's low byte, then the rest.
+const std::string header50 = std::string("\xD5\x00\x1C\x00", 4) + std::string(7, '\0') + "\x01" + std::string(10, '\0') +
+                             "Head  \x1C" + std::string("\x00\x00\xD5", 3);
+
+struct FullTempCase {
+    const char* name;
+    const char* temp;
+    std::string document;
+};
+
+class FullTemporary : public ::testing::TestWithParam<FullTempCase> {};
+
+// A temporary file lies on a full disk: the run stops with the temporary
+// file's name, whether the failure shows while the text is written (a long
+// document) or only when the file is read back (a short one).
+TEST_P(FullTemporary, IsAFatalErrorNamingTheTemporaryFile)
 {
-    for (size_t n : {size_t{1}, size_t{20000}}) {
-        ScratchDir dir;
-        writeFile("in.wp", lines(n));
-        fs::create_symlink("/dev/full", "main.TMP");
-        Outcome o = convert("out.qz", qz::TempPlace::workingDirectory);
-        EXPECT_EQ(o.status, 2) << n;
-        EXPECT_TRUE(endsWith(o.err, "\nPERFCONV error: can't write main.TMP")) << o.err;
-    }
+    const FullTempCase& c = GetParam();
+    ScratchDir dir;
+    writeFile("in.wp", c.document);
+    fs::create_symlink("/dev/full", c.temp);
+    Outcome o = convert("out.qz", qz::TempPlace::workingDirectory);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_TRUE(endsWith(o.err, std::string("\nPERFCONV error: can't write ") + c.temp)) << o.err;
 }
+
+std::string repeated(const std::string& piece, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += piece;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Perfconv, FullTemporary,
+                         ::testing::Values(FullTempCase{"mainShort", "main.TMP", lines(1)},
+                                           FullTempCase{"mainLong", "main.TMP", lines(20000)},
+                                           FullTempCase{"noteShort", "note.TMP", wp5("Text" + note50)},
+                                           FullTempCase{"noteLong", "note.TMP", wp5(repeated("Text" + note50, 5000))},
+                                           FullTempCase{"headShort", "head.TMP", wp5(header50 + "Text")},
+                                           FullTempCase{"headLong", "head.TMP", wp5(repeated(header50, 5000) + "Text")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FullOutputProgram, ExitsWithStatusTwoAndTheMessage)
 {

@@ -81,6 +81,24 @@ TEST(ByteReaderText, TakesBlanksAndPrintablesUpToAnyOtherByte)
     EXPECT_TRUE(r.atEnd());
 }
 
+TEST(ByteReaderText, StopsAtTheFirstOtherByteWhereverItStands)
+{
+    for (char stop : {'\\', '\x1F', '\x7F', '\x80', '\xFF', '\x00'}) {
+        for (size_t at = 0; at < 18; ++at) {
+            std::string bytes = "the quick brown fox jumps";
+            bytes[at] = stop;
+            ByteReader r;
+            r.openMemory(bytes);
+            EXPECT_EQ(r.takeText(), bytes.substr(0, at)) << int(stop) << " at " << at;
+            EXPECT_EQ(r.get(), static_cast<unsigned char>(stop));
+        }
+    }
+    ByteReader r;
+    r.openMemory("exactly sixteen.");
+    EXPECT_EQ(r.takeText(), "exactly sixteen.");
+    EXPECT_EQ(r.get(), -1);
+}
+
 TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
 {
     ByteReader r;

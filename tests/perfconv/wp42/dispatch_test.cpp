@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"math character outside math mode", bytes({0xA1}), "", 0, complaint("stray math character")},
         RowCase{"math characters in math mode", bytes({0xA7, 0xA1, 0xA3, 0xA5, 0xA6}), "", 0, ""},
         RowCase{"math mode off again", bytes({0xA7, 0xA8, 0xA6}), "", 0, complaint("stray math character")},
+        RowCase{"math mode holds across returns and page breaks", bytes({0xA7, 0x0A, 0x0D, 0xDC, 0xDC, 0x8C, 0xA1}),
+                "", 0, ""},
+        RowCase{"math mode belongs to its group", bytes({0xA7, 0xE2, 0x02, 0x8D, 0xA1, 0xE2, 0xA1}),
+                "", 0, complaint("stray math character")},
         RowCase{"end of centring with no centring", bytes({0x83}), "", 0,
                 complaint("end-of-center with no begin")},
         RowCase{"unhandled code at the start of a line", bytes({0xB0, 'a'}), fill(10) + "a", 11,
@@ -212,6 +216,47 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"hyphen at the end of a line", bytes({'a', 'b', 0xAD, 'c'}), crlfLines({"\\+", fill(10) + "ab- "}),
                  2},
         LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fill(10) + "\\,", "\\+", fill(10) + "\\,"}), 3}));
+
+TEST(Wp42Dispatch, ABackslashAloneOnTheLastLineIsWritten)
+{
+    auto c = qztest::perfconvBytes("\\");
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", "\\\\", "\\="}));
+}
+
+struct CounterCase {
+    const char* title;
+    std::string input;  // ends in the unhandled code 0xB0
+    int row, page;
+};
+
+class Wp42DispatchCounters : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(Wp42DispatchCounters, ComplaintsNameTheRowAndPage)
+{
+    const CounterCase& c = GetParam();
+    Rig4 r;
+    r.feed(c.input);
+    EXPECT_EQ(r.complaints(), complaint("unanticipated code: \xB0", c.row, c.page)) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Wp42DispatchCounters,
+    ::testing::Values(CounterCase{"first line", bytes({'a', 0xB0}), 1, 1},
+                      CounterCase{"after a hard and a soft return", bytes({'a', 0x0A, 'b', 0x0D, 0xB0}), 3, 1},
+                      CounterCase{"after a soft hyphen's return", bytes({'a', 0xAD, 0xB0}), 2, 1},
+                      CounterCase{"a page break starts the rows again", bytes({'a', 0x0A, 0xDC, 0xDC, 0x8C, 0xB0}), 1,
+                                  2},
+                      CounterCase{"two page breaks", bytes({0xDC, 0xDC, 0x8C, 'a', 0x0A, 0xDC, 0xDC, 0x00, 0xB0}),
+                                  1, 3}));
+
+TEST(Wp42Dispatch, ZeroByteInCommentTextIsUnanticipated)
+{
+    auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 0x00, 'H', 0x00, 'i', 0xF2}), {"-s"});
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi ", "\\+", fill(10), "\\="}));
+    EXPECT_NE(c.err.find(complaint("unanticipated code: " + std::string(1, '\0'))), std::string::npos);
+}
 
 TEST(Wp42Dispatch, ZeroByteEndsTheDocument)
 {

@@ -84,6 +84,22 @@ TEST(Wp42Headers, OneHeaderAndOneFooterPerPage)
                          fill(10) + "C", "\\="}));
 }
 
+TEST(Wp42Headers, ABackslashAloneStaysInItsOwnHeader)
+{
+    auto c = perfconvBytes(hoofer(0x04, "\\") + pageBreaks(1) + hoofer(0x04, "Hi"));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader +
+                            crlfLines({"\\HD", "\\+", "\\\\", "\\=", "\\H2", "\\+", fill(10) + "Hi", "\\="}) +
+                            crlfLines({"\\+", fill(10) + "\\/\f", "\\="}));
+}
+
+TEST(Wp42Headers, TheirLinesCountAsRows)
+{
+    Rig4 rig;
+    rig.feed(hoofer(0x04, "a\nb\r") + bytes({0xB0}));
+    EXPECT_EQ(rig.complaints(), complaint("unanticipated code: \xB0", 3));
+}
+
 TEST(Wp42Headers, TheMainTextLineGoesOnAcrossTheCode)
 {
     Rig4 rig;

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarginCase{"margin set with a wrong closing byte", 10, bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC1}), 5, 70, 5,
                    70, 5, 70, complaint("bad margin-set sequence")},
         MarginCase{"margin release", 10, bytes({0xC2, 0x05, 0xC2}), 10, 74, 10, 74, 5, 74, ""},
+        MarginCase{"margin release is not shifted by -m", 15, bytes({0xC2, 0x05, 0xC2}), 15, 79, 15, 79, 10, 79, ""},
         MarginCase{"margin release with a wrong closing byte", 10, bytes({0xC2, 0x05, 0x41}), 10, 74, 10, 74, 5, 74,
                    complaint("bad margin release sequence")},
         MarginCase{"indent left", 10, bytes({0xCC, 0x00, 0x14, 0xCC}), 10, 74, 20, 74, 20, 74, ""},
@@ -196,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         TextCodeCase{"flush right with a wrong closing byte", bytes({0xC4, 0x20, 0, 0x0C, 0xC3, 'R', 0x84}),
                      fill(10) + "  R", 13, complaint("bad TabAlign/FlushRight sequence")}));
+
+TEST(Wp42Centre, CentreAndFlushRightColumnsAreShiftedByMinusM)
+{
+    Rig4 centre(15);
+    centre.feed(bytes({0xC3, 0, 0, 0x14, 0xC3, 'a', 0x83}));
+    EXPECT_EQ(centre.base().line, fill(25) + "a");
+    Rig4 flush(15);
+    flush.feed(bytes({0xC4, 0x20, 0, 0x14, 0xC4, 'R', 0x84}));
+    EXPECT_EQ(flush.base().line, fill(15) + std::string(10, ' ') + "R");
+}
 
 TEST(Wp42Centre, TheCentreColumnHoldsForTheLineOnly)
 {

@@ -60,6 +60,15 @@ TEST(Wp42Notes, EachNoteTakesTheNextIdentifier)
     EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fill(10) + "\\F\".y\\,"), std::string::npos);
 }
 
+TEST(Wp42Notes, ANoteStartsOnTheBaseRowAfterANoteThatEndedRaised)
+{
+    Rig4 rig;
+    rig.feed(bytes({0xE2, 0x02, 0x11, 0x8D, 0xBE, 'a', 0xE2}) + note("Hi"));
+    EXPECT_EQ(rig.written(rig.s.w.noteG),
+              crlfLines({"\\N!", "\\+          a", fill(10) + "\\F!.\\ \\,", "\\+", fill(10) + "\\,", "\\=",
+                         "\\N\"", "\\+", fill(10) + "\\F\".Hi\\,", "\\+", fill(10) + "\\,", "\\="}));
+}
+
 TEST(Wp42Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
 {
     Rig4 rig;
@@ -106,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"the 0x60 kind closes the section without a line", 0x00, 0x60,
                    crlfLines({"\\N!", "\\+", hiLine, "\\=", "\\S", "\\="}),
                    "\nPERFCONV complaint: somebody stepped on the note separator."}));
+
+TEST(Wp42NoteOptions, ANegativeRightMarginGivesAnEmptySeparatorLine)
+{
+    Rig4 rig;
+    rig.feed(bytes({0xC0, 0x00, 0x00, 0x0A, 0x80, 0xC0}) + noteOptions(0x00, 0x40) + note("Hi"));
+    rig.s.w.flushAllGroups();
+    EXPECT_EQ(rig.s.w.rMargin, -128);
+    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0));
+    EXPECT_EQ(rig.complaints(), "");
+}
 
 TEST(Wp42Notes, ADocumentWithoutNotesHasNoSeparator)
 {

@@ -123,6 +123,32 @@ TEST(Wp5Dispatch, TheOperandsOfAnUnanticipatedCodeAreText)
     EXPECT_EQ(complaints(r.err).size(), 1u);
 }
 
+TEST(Wp5Dispatch, AWholeUnknownVariableLengthCodeIsSkippedByItsLength)
+{
+    // 0xDC, subfunction 1, N = 7: three data bytes (a 0x00 among them),
+    // the length again, the subfunction and the code byte.
+    std::string code = bytes({0xDC, 0x01, 0x07, 0x00, 'x', 0x00, 'y', 0x07, 0x00, 0x01, 0xDC});
+    qztest::Conversion r = perfconvBytes(wp5("a" + code + "b"));
+    EXPECT_EQ(r.output, doc({"\\+", F10("ab")}));
+    EXPECT_EQ(complaints(r.err), std::vector<std::string>{complaint("unanticipated code: " + bytes({0xDC}))});
+}
+
+TEST(Wp5Dispatch, AnUnknownCodeWhoseEndDoesNotMatchHasItsBytesDispatched)
+{
+    // The closing code byte is wrong: the bytes after 0xDC are taken one by
+    // one (0x01 a complaint, 0x07 ignored), and the first 0x00 of the length
+    // ends the document.
+    std::string code = bytes({0xDC, 0x01, 0x07, 0x00, 'x', 0x00, 'y', 0x07, 0x00, 0x01, 0xDD});
+    qztest::Conversion r = perfconvBytes(wp5("a" + code + "b"));
+    EXPECT_EQ(r.output, doc({"\\+", F10("a")}));
+}
+
+TEST(Wp5Dispatch, ABackslashAloneOnTheLastLineIsWritten)
+{
+    qztest::Conversion r = perfconvBytes(wp5("\\"));
+    EXPECT_EQ(r.output, doc({"\\+", "\\\\"}));
+}
+
 TEST(Wp5Dispatch, ABackslashTakesNoColumn)
 {
     Wp5Rig rig("a\\b");

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(30, "12\\].")})},
         DocCase5{"a backslash as the alignment character is doubled", tabCode(0x40, 30) + "12\x83\\",
                 doc({"\\+", F(30, "12\\]\\\\")})},
+        DocCase5{"the alignment character is written raw even when it is a function code",
+                tabCode(0x40, 30) + "12\x83\xC3" "z", doc({"\\+", F(30, "12\\]\xC3z")})},
         DocCase5{"aligned text cut off by the end writes no alignment character", tabCode(0x40, 30) + "12\x83",
                 doc({"\\+", F(30, "12\\]")})},
         DocCase5{"a break point among the blanks taken back is dropped",
@@ -208,6 +210,20 @@ TEST(Wp5Layout, IndentOnBothSidesTakesTheWidthOffTheRightAndGivesItBack)
     EXPECT_EQ(w.lMargin, 10);
     EXPECT_EQ(w.hardLmargin, 10);
     EXPECT_EQ(rig.s.t5.indent, 0);
+}
+
+// A right margin set inside the indented text is measured from the indent's
+// right margin, 74 less 5 columns: 69 less the half inch gives 64, which stays
+// the hard right margin after the indent ends.
+TEST(Wp5Layout, IndentOnBothSidesNarrowsTheRightMarginOfItsText)
+{
+    Wp5Rig rig(indentCode(1, 600, 15) + marginCode(1200, 600) + "ab" + endIndent + "c");
+    rig.run();
+    qz::Writer& w = rig.s.w;
+    EXPECT_EQ(w.hardRmargin, 64);
+    EXPECT_EQ(w.rMargin, 74);
+    EXPECT_EQ(w.softRmargin, 74);
+    EXPECT_EQ(w.hardLmargin, 10);
 }
 
 struct MarginCase5 {
