@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase5{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 1, 1, 1}),
     [](const ::testing::TestParamInfo<OptionCase5>& info) { return std::string(info.param.name); });
 
+// The space between notes holds for every note after the options.
+TEST(WP5Note, NoteSpaceOpensEveryFollowingNote)
+{
+    Conversion c = perfconvBytes(wp5(noteOptions(0, 1, 600) + note("Hi") + note("Yo")));
+    EXPECT_EQ(c.status, 0);
+    auto spacedNote = [](char id, std::string_view text) {
+        return crlfLines({std::string("\\N") + id}) + rows("\\+", 3) + crlfLines({fills(10) + "\\,"}) +
+               rows("\\-", 3) + crlfLines({"\\+" + blanks(10) + "\\F" + id, fills(11) + std::string(text), "\\="});
+    };
+    EXPECT_EQ(c.output, perfHeader + spacedNote('!', "Hi") + spacedNote('"', "Yo") + separatorLines() +
+                            crlfLines({"\\+" + blanks(10) + "\\F!\\F\"", "", "\\="}));
+}
+
 // A centred text inside the note swallows the byte that would end the
 // note's text; the note still ends with its code.
 TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
