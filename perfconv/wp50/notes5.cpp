@@ -17,9 +17,6 @@ namespace {
 
 constexpr uint8_t noteMarkCode = 0x8D;
 constexpr uint8_t defCode = 0xD2;
-// Bytes of a note's end behind the byte that ends its text: the length's
-// high byte, the subfunction and the closing 0xD6.
-constexpr int noteTail = 3;
 // Bytes of the closing length word, the subfunction and the closing 0xD6.
 constexpr int noteTrailer = 4;
 // Bytes of the note options ahead of the note line spacing.
@@ -51,26 +48,36 @@ void noteSpaceLine(Perfconv& s)
     g.Subs = subs;
 }
 
+// Reads and drops the head of a note up to and including the 0x8D that opens
+// its text. The search ends at the code's closing length word (textEnd): a
+// note whose text holds no 0x8D then has no text, and the document after it
+// is not swallowed up to the next 0x8D.
+void skipNoteHead(Perfconv& s, int64_t textEnd)
+{
+    while (inputOffset(s) < textEnd) {
+        auto b = static_cast<uint8_t>(s.nextchar());
+        if (s.atEnd() || b == noteMarkCode)
+            return;
+    }
+}
+
 // Translates a note's text up to the byte equal to the low byte of the
 // code's length, and at the latest up to the code's closing length word
 // (textEnd): a code in the text that swallows the ending byte does not carry
 // the document into the note. A note-number code in the text shows the
-// note's identifier. Returns whether the ending byte was read.
-bool noteText(Perfconv& s, uint8_t L, int64_t textEnd)
+// note's identifier.
+void noteText(Perfconv& s, uint8_t L, int64_t textEnd)
 {
     while (inputOffset(s) < textEnd) {
         int16_t ch = s.nextchar();
         auto b = static_cast<uint8_t>(ch);
-        if (s.atEnd())
-            return false;
-        if (b == L)
-            return true;
+        if (s.atEnd() || b == L)
+            return;
         if (b == noteMarkCode)
             doInsideNote(s);
         else
             translate5(s, ch);
     }
-    return false;
 }
 
 }  // namespace
@@ -84,9 +91,9 @@ void doWP5note(Perfconv& s)
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
     auto high = static_cast<uint8_t>(s.nextchar());
-    if (high != noteMarkCode)
-        s.w.findNext(static_cast<char>(noteMarkCode));
     int64_t textEnd = codeStart + (L | high << 8);
+    if (high != noteMarkCode)
+        skipNoteHead(s, textEnd);
     qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
     s.w.curGroup = &s.w.noteG;
@@ -94,17 +101,16 @@ void doWP5note(Perfconv& s)
     startNote(s, s.t4.noteNumber);
     noteSpaceLine(s);
     raisedNoteMark(s);
-    bool ended = noteText(s, L, textEnd);
+    noteText(s, L, textEnd);
     s.w.endGroup();
     nextNoteNumber(s);
     s.w.curGroup = saved;
-    // The rest of the code: the length's high byte, the subfunction and the
-    // closing 0xD6 behind the ending byte, or whatever of the closing length
-    // word and those is left when the text ran up to it.
-    if (ended)
-        SkipBytes(s, noteTail);
-    else
-        skipUpTo(s, textEnd + noteTrailer);
+    // The rest of the code by its length. Behind the closing length word's
+    // low byte that is its high byte, the subfunction and the closing 0xD6;
+    // behind a text byte that equals it, the rest of the note as well, which
+    // dispatched into the text would end the whole conversion at the length's
+    // high byte when that is 0x00.
+    skipUpTo(s, textEnd + noteTrailer);
 }
 
 void doInsideNote(Perfconv& s) { raisedNoteMark(s); }

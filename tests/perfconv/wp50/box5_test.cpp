@@ -66,6 +66,84 @@ TEST(WP5Box, TableBoxCaptionBetweenThickLines)
                                                 "\\+", fills(20) + line + " ", "\\="}));
 }
 
+struct BoxCase {
+    const char* name;
+    std::string area;
+    std::vector<std::string> options;
+    std::string lines;      // the main text's lines ahead of its "\=" line
+    std::string complaint;  // the one complaint of the run, if any
+};
+
+void PrintTo(const BoxCase& k, std::ostream* os) { *os << k.name; }
+
+class WP5BoxCases : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(WP5BoxCases, DrawsTheExpectedRows)
+{
+    const BoxCase& k = GetParam();
+    Conversion c = perfconvBytes(wp5(k.area), k.options);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + k.lines + crlfLines({"\\="}));
+    std::vector<std::string> expected;
+    if (!k.complaint.empty())
+        expected.push_back(wp5test::complaint(k.complaint));
+    EXPECT_EQ(wp5test::complaints(c.err), expected);
+}
+
+const std::string thickLine = "\\8===========\\1";
+const std::string figureLabel = crlfLines({"\\+", fills(19) + "\\4Figure 1\\1 "});
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxPaths, WP5BoxCases,
+    ::testing::Values(
+        // One line of inner space above and below, one column left and right:
+        // the table text stands one column in, the lower line after an empty
+        // row at the box's own margins.
+        BoxCase{"TableInnerSpaces",
+                box({.sub = 1, .inLeft = 120, .inRight = 120, .inTop = 192, .inBottom = 192,
+                     .caption = caption("Cap"), .text = "Hi"}),
+                {},
+                crlfLines({"\\+", fills(20) + "\\4Table 1\\1Cap ", "\\+", fills(20) + thickLine + "\\,", "\\+",
+                           fills(21) + "Hi\\,", "\\+", fills(20), "\\+", fills(20) + thickLine + " "}),
+                ""},
+        BoxCase{"TableWithoutCaptionOpensWithItsLine", box({.sub = 1, .text = "Hi"}), {},
+                crlfLines({"\\+", fills(20), "\\+", fills(20) + thickLine + "Hi ", "\\+", fills(20) + thickLine + " "}),
+                ""},
+        // The caption's bytes after the wrong first byte are read as the
+        // table text, which is two bytes long; no label and no upper line.
+        BoxCase{"TableCaptionWithoutItsCode", box({.sub = 1, .caption = "XCap", .text = "Hi"}), {},
+                crlfLines({"\\+", fills(20) + "Ca ", "\\+", fills(20) + thickLine + " "}),
+                "Unanticipated WordPerfect 5.0 table caption code"},
+        BoxCase{"FigureCaptionWithoutItsCode", box({.caption = "XCap", .text = "Hi"}), {},
+                frameAt19({framedText("Ca", 8)}) + figureLabel, "Unanticipated WordPerfect figure caption code"},
+        BoxCase{"TextBoxWithoutCaptionWritesItsNumberOnly", box({.sub = 2, .text = "Hi"}), {},
+                frameAt19({framedText("Hi", 8)}) + crlfLines({"\\+", fills(19) + "\\41\\1 "}), ""},
+        // A soft return between two lines ends the first framed row with a blank.
+        BoxCase{"SoftReturnBetweenLines", box({.text = "Hi\x90Yo"}), {},
+                frameAt19({fills(19) + "1\\1Hi" + fills(8) + "\\81 ", framedText("Yo", 8)}) + figureLabel, ""},
+        // 0x93 ends a text line but writes nothing: the next one continues the row.
+        BoxCase{"IgnoredLineEndContinuesTheRow", box({.text = "Hi\x93Yo"}), {},
+                frameAt19({fills(19) + "1\\1Hi" + fills(8) + "\\811\\1Yo\\81\\,"}) + figureLabel, ""},
+        BoxCase{"LastLineEndIsNotTranslated", box({.text = "Hi\n"}), {}, frameAt19({framedText("Hi", 8)}) + figureLabel,
+                ""},
+        BoxCase{"NarrowBoxFurtherRight", box({.width = 600, .xpos = 3600, .text = "Hi"}), {},
+                crlfLines({"\\+", fills(29) + "\\8u-----o\\,", "\\+", fills(29) + "1\\1Hi" + fills(3) + "\\81\\,", "\\+",
+                           fills(29) + "m-----.\\1\\,", "\\+", fills(29) + "\\4Figure 1\\1 "}),
+                ""},
+        // The box's place is a page column, shifted with the margin offset.
+        BoxCase{"MarginOffsetShiftsTheBox", box({.text = "Hi"}), {"-m5"},
+                crlfLines({"\\+", fills(14) + "\\8u----------o\\,", "\\+", fills(14) + "1\\1Hi" + fills(8) + "\\81\\,",
+                           "\\+", fills(14) + "m----------.\\1\\,", "\\+", fills(14) + "\\4Figure 1\\1 "}),
+                ""},
+        // A box anchored as a character after text on the row: its top edge
+        // starts at the box's column, the row's text before it.
+        BoxCase{"InLineBoxAfterText", "ab" + box({.anchor = 2, .text = "Hi"}) + "z", {},
+                crlfLines({"\\+", fills(10) + "ab" + fills(7) + "\\8u----------o\\,"}) +
+                    crlfLines({"\\+", framedText("Hi", 8), "\\+", fills(19) + "m----------.\\1\\,", "\\+",
+                               fills(19) + "\\4Figure 1\\1z"}),
+                ""}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
 // A box anchored as a character leaves its last row open for the text
 // after it; any other anchor ends that row.
 TEST(WP5Box, AnchorDecidesWhetherTheLineEndsAfterTheBox)

@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase5{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 1, 1, 1}),
     [](const ::testing::TestParamInfo<OptionCase5>& info) { return std::string(info.param.name); });
 
+// The space between notes holds for every note after the options.
+TEST(WP5Note, NoteSpaceOpensEveryFollowingNote)
+{
+    Conversion c = perfconvBytes(wp5(noteOptions(0, 1, 600) + note("Hi") + note("Yo")));
+    EXPECT_EQ(c.status, 0);
+    auto spacedNote = [](char id, std::string_view text) {
+        return crlfLines({std::string("\\N") + id}) + rows("\\+", 3) + crlfLines({fills(10) + "\\,"}) +
+               rows("\\-", 3) + crlfLines({"\\+" + blanks(10) + "\\F" + id, fills(11) + std::string(text), "\\="});
+    };
+    EXPECT_EQ(c.output, perfHeader + spacedNote('!', "Hi") + spacedNote('"', "Yo") + separatorLines() +
+                            crlfLines({"\\+" + blanks(10) + "\\F!\\F\"", "", "\\="}));
+}
+
 // A centred text inside the note swallows the byte that would end the
 // note's text; the note still ends with its code.
 TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
@@ -115,6 +128,42 @@ TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
     EXPECT_EQ(c.output, perfHeader + notePart + separator +
                             crlfLines({"\\+" + blanks(10) + "\\F!", fills(40) + "z", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
+}
+
+// 94 bytes of text make the length 101, whose low byte is 'e': the note's
+// text ends at its first 'e', and the rest of the note is skipped with the
+// code instead of running into the main text, where the length's high byte
+// 0x00 would end the conversion.
+TEST(WP5Note, TextByteEqualToTheLengthsLowByteEndsTheNoteAndTheCodeIsSkipped)
+{
+    std::string text = "The note" + std::string(86, 'x');
+    std::string area = "Main" + note(text) + " after.";
+    ASSERT_EQ(area[4 + 2], 'e');
+    Conversion c = perfconvBytes(wp5(area));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + noteLines('!', "Th") + separatorLines() +
+                            crlfLines({"\\+" + blanks(14) + "\\F!", fills(10) + "Main\\  after.", "\\="}));
+    EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
+}
+
+// A note whose text holds no 0x8D: its head is searched for one only up to
+// the code's end, so the note is empty and the text after it stays.
+TEST(WP5Note, NoteWithoutItsMarkCodeIsEmptyAndTheTextAfterItStays)
+{
+    Conversion c = perfconvBytes(wp5("a" + varCode(0xD6, 0, bytes({0x01, 0x00, 'H', 'i'})) + "z"));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\N!", "\\+", fills(10) + "\\,", "\\+" + blanks(10) + "\\F!", "", "\\="}) +
+                            separatorLines() + crlfLines({"\\+" + blanks(11) + "\\F!", fills(10) + "a\\ z", "\\="}));
+}
+
+// A note in a header's text leaves its mark in the header, and the header's
+// text goes on after it.
+TEST(WP5Note, NoteInAHeaderMarksTheHeaderAndReturnsToIt)
+{
+    Conversion c = perfconvBytes(wp5(hdFt(0, 1, "A" + note("n") + "B")));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+" + blanks(11) + "\\F!", fills(10) + "A\\ B", "\\="}) +
+                            noteLines('!', "n") + separatorLines() + crlfLines({"\\="}));
 }
 
 TEST(WP5Note, NotesNestedInNotesStopAtTheBound)
