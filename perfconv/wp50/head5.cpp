@@ -51,7 +51,7 @@ void doHdFter(Perfconv& s)
         if (h.page == 0)
             setNoHF(s, h.hdft);
         else
-            setHF(s, h.hdft, h.page, h.LengWord1, h.textEnd);
+            setHF(s, h.hdft, h.page, h.textEnd);
     }
     // The rest of the code by its length: its closing length word may hold
     // the byte 0xD5, and a dropped definition's text the operands of codes.
@@ -80,7 +80,7 @@ HdFtHead getHdFtType(Perfconv& s)
     return h;
 }
 
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textEnd)
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd)
 {
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
@@ -88,7 +88,7 @@ void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textE
     putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
     while (inputOffset(s) < textEnd) {
         int16_t ch = s.nextchar();
-        if (s.atEnd() || static_cast<uint8_t>(ch) == word1)
+        if (s.atEnd())
             break;
         translate5(s, ch);
     }

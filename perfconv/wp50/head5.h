@@ -13,16 +13,16 @@ struct HdFtHead {
     int16_t hdft = 0;        // 0 header, 1 footer
     char AorB = 0;           // 'A' or 'B'; 0 for an unrecognised subfunction
     uint8_t page = 0;        // occurrence byte; 0 switches the header or footer off
-    uint8_t LengWord1 = 0;   // low byte of the code's length; a byte of this value ends the text
+    uint8_t LengWord1 = 0;   // low byte of the code's length
     int64_t textEnd = 0;     // input offset of the code's closing length word
 };
 
 void doHdFter(Perfconv& s);
 HdFtHead getHdFtType(Perfconv& s);
-// The text ends at the byte word1 or, at the latest, where the code's
-// closing length word begins (textEnd), so that a code in the text that
-// swallows the ending byte does not carry the document into the header.
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, uint8_t word1, int64_t textEnd);
+// The text ends where the code's closing length word begins (textEnd). A
+// text byte equal to the length's low byte does not end it: that would drop
+// the rest of the text.
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd);
 void setNoHF(Perfconv& s, int16_t hf);
 
 }  // namespace perfconv

@@ -61,17 +61,17 @@ void skipNoteHead(Perfconv& s, int64_t textEnd)
     }
 }
 
-// Translates a note's text up to the byte equal to the low byte of the
-// code's length, and at the latest up to the code's closing length word
-// (textEnd): a code in the text that swallows the ending byte does not carry
-// the document into the note. A note-number code in the text shows the
+// Translates a note's text up to the code's closing length word (textEnd):
+// a code in the text that swallows the ending byte does not carry the
+// document into the note, and a text byte equal to the length's low byte
+// does not end the text early. A note-number code in the text shows the
 // note's identifier.
-void noteText(Perfconv& s, uint8_t L, int64_t textEnd)
+void noteText(Perfconv& s, int64_t textEnd)
 {
     while (inputOffset(s) < textEnd) {
         int16_t ch = s.nextchar();
         auto b = static_cast<uint8_t>(ch);
-        if (s.atEnd() || b == L)
+        if (s.atEnd())
             return;
         if (b == noteMarkCode)
             doInsideNote(s);
@@ -101,15 +101,13 @@ void doWP5note(Perfconv& s)
     startNote(s, s.t4.noteNumber);
     noteSpaceLine(s);
     raisedNoteMark(s);
-    noteText(s, L, textEnd);
+    noteText(s, textEnd);
     s.w.endGroup();
     nextNoteNumber(s);
     s.w.curGroup = saved;
-    // The rest of the code by its length. Behind the closing length word's
-    // low byte that is its high byte, the subfunction and the closing 0xD6;
-    // behind a text byte that equals it, the rest of the note as well, which
-    // dispatched into the text would end the whole conversion at the length's
-    // high byte when that is 0x00.
+    // The rest of the code by its length: the closing length word, the
+    // subfunction and the closing 0xD6, which dispatched into the text would
+    // end the whole conversion at the length's high byte when that is 0x00.
     skipUpTo(s, textEnd + noteTrailer);
 }
 

@@ -75,10 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         HdFtCase{"TwoHeadersOnOnePageAreBothWritten", hdFt(0, 1, "Hi") + hdFt(0, 1, "Yo"),
                  crlfLines({"\\HD", "\\+", fills(10) + "Hi", "\\=", "\\HD", "\\+", fills(10) + "Yo", "\\="}),
                  crlfLines({"\\="})},
-        // 27 bytes of data: a text byte 0x1B, the length's low byte, ends
-        // the text, and the rest of the code is skipped.
-        HdFtCase{"TextEndsAtTheLengthsLowByte", hdFt(0, 1, "Hi\x1B" "yo") + "z",
-                 crlfLines({"\\HD", "\\+", fills(10) + "Hi", "\\="}), crlfLines({"\\+", fills(10) + "z", "\\="})},
+        // 29 bytes of data make the length 33: the '!' of the text, equal to
+        // the length's low byte, does not end the text; the code ends at its
+        // stored length.
+        HdFtCase{"ATextByteLikeTheLengthsLowByteDoesNotEndTheText", hdFt(0, 1, "Hi there! x") + "z",
+                 crlfLines({"\\HD", "\\+", fills(10) + "Hi there! x", "\\="}),
+                 crlfLines({"\\+", fills(10) + "z", "\\="})},
         HdFtCase{"TextWithAReturnIsTwoLines", hdFt(0, 1, "a\nb"),
                  crlfLines({"\\HD", "\\+", fills(10) + "a\\,", "\\+", fills(10) + "b", "\\="}), crlfLines({"\\="})}),
     [](const ::testing::TestParamInfo<HdFtCase>& info) { return std::string(info.param.name); });

@@ -130,18 +130,17 @@ TEST(WP5Note, TextEndsAtTheCodesLengthWhenItsEndingByteIsSwallowed)
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
 
-// 94 bytes of text make the length 101, whose low byte is 'e': the note's
-// text ends at its first 'e', and the rest of the note is skipped with the
-// code instead of running into the main text, where the length's high byte
-// 0x00 would end the conversion.
-TEST(WP5Note, TextByteEqualToTheLengthsLowByteEndsTheNoteAndTheCodeIsSkipped)
+// 26 bytes of text make the code's length 33, whose low byte is '!': a '!'
+// in the text does not end it, the whole text is kept and the code ends at
+// its stored length.
+TEST(WP5Note, TextByteEqualToTheLengthsLowByteDoesNotEndTheNote)
 {
-    std::string text = "The note" + std::string(86, 'x');
-    std::string area = "Main" + note(text) + " after.";
-    ASSERT_EQ(area[4 + 2], 'e');
-    Conversion c = perfconvBytes(wp5(area));
+    std::string text = "Wait! All of this is kept.";
+    std::string code = note(text);
+    ASSERT_EQ(code[2], '!');
+    Conversion c = perfconvBytes(wp5("Main" + code + " after."));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + noteLines('!', "Th") + separatorLines() +
+    EXPECT_EQ(c.output, perfHeader + noteLines('!', text) + separatorLines() +
                             crlfLines({"\\+" + blanks(14) + "\\F!", fills(10) + "Main\\  after.", "\\="}));
     EXPECT_EQ(c.err.find("complaint"), std::string::npos) << c.err;
 }
