@@ -16,8 +16,6 @@ std::string on(int a) { return bytes({0xC3, a, 0xC3}); }
 std::string off(int a) { return bytes({0xC4, a, 0xC4}); }
 const std::string greekAlpha = bytes({0xC0, 1, 8, 0xC0});  // set 8 number 1: Greek 'a'
 
-std::string F10(std::string_view text) { return fills(10) + std::string(text); }
-
 struct AttrCase {
     int attribute;
     std::string line;  // the base row of attribute on, "x", attribute off
@@ -55,21 +53,11 @@ TEST_P(Wp5UnrecognizedAttribute, ComplainsAndChangesNoFont)
 
 INSTANTIATE_TEST_SUITE_P(Wp5, Wp5UnrecognizedAttribute, ::testing::Values(16, 0x7F, 0x80, 0xFF));
 
-struct DocCase5 {
-    const char* title;
-    std::string body;
-    std::string expected;
-};
-
 class Wp5AttributeCases : public ::testing::TestWithParam<DocCase5> {};
 
 TEST_P(Wp5AttributeCases, WriteTheRowsWorkedOutByHand)
 {
-    const DocCase5& c = GetParam();
-    qztest::Conversion r = perfconvBytes(wp5(c.body));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, c.expected) << c.title;
-    EXPECT_EQ(complaints(r.err), std::vector<std::string>{}) << c.title;
+    expectDocument(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

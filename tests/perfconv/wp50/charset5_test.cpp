@@ -6,15 +6,12 @@
 #include "wp50/charset5.h"
 #include "wp5fixture.h"
 
-using qztest::fills;
 using qztest::perfconvBytes;
 using namespace wp5test;
 
 namespace {
 
 std::string ext(int code, int set) { return bytes({0xC0, code, set, 0xC0}); }
-
-std::string F10(std::string_view text) { return fills(10) + std::string(text); }
 
 struct EntryCase {
     int set, code;
@@ -60,12 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers beyond a set's table come out as the standard blank.
         EntryCase{0, 127, "\\1 "}, EntryCase{0, 255, "\\1 "}, EntryCase{2, 28, "\\1 "}, EntryCase{5, 35, "\\1 "},
         EntryCase{8, 200, "\\1 "}));
-
-struct DocCase5 {
-    const char* title;
-    std::string body;
-    std::string expected;
-};
 
 class Wp5CharsetRun : public ::testing::TestWithParam<DocCase5> {};
 

@@ -12,23 +12,11 @@ using namespace wp5test;
 
 namespace {
 
-struct DocCase5 {
-    const char* title;
-    std::string body;
-    std::string expected;  // the whole output document
-};
-
-std::string F10(std::string_view text) { return fills(10) + std::string(text); }
-
 class Wp5Text : public ::testing::TestWithParam<DocCase5> {};
 
 TEST_P(Wp5Text, WritesTheRowsWorkedOutByHand)
 {
-    const DocCase5& c = GetParam();
-    qztest::Conversion r = perfconvBytes(wp5(c.body));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, c.expected) << c.title;
-    EXPECT_EQ(complaints(r.err), std::vector<std::string>{}) << c.title;
+    expectDocument(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,21 +39,11 @@ std::string spacingCode(int fraction, int integer)
 
 std::string pageEnd(int subfunction = 0) { return bytes({0xD4, subfunction, 4, 0, 4, 0, subfunction, 0xD4}); }
 
-struct DocCase5 {
-    const char* title;
-    std::string body;
-    std::string expected;
-};
-
 class Wp5LayoutCases : public ::testing::TestWithParam<DocCase5> {};
 
 TEST_P(Wp5LayoutCases, WritesTheRowsWorkedOutByHand)
 {
-    const DocCase5& c = GetParam();
-    qztest::Conversion r = perfconvBytes(wp5(c.body));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, c.expected) << c.title;
-    EXPECT_EQ(complaints(r.err), std::vector<std::string>{}) << c.title;
+    expectDocument(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,18 @@
 #include "wp5fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "wp50/trans5.h"
 
 namespace wp5test {
+
+void expectDocument(const DocCase5& c)
+{
+    qztest::Conversion r = qztest::perfconvBytes(wp5(c.body));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, c.expected) << c.title;
+    EXPECT_EQ(complaints(r.err), std::vector<std::string>{}) << c.title;
+}
 
 void Wp5Rig::run()
 {

@@ -63,6 +63,20 @@ inline std::string tabCode(int kind, int column, int closing = 0xC1)
     return bytes({0xC1, kind, 0, 0, 0, 0, column & 0xFF, (column >> 8) & 0xFF, closing});
 }
 
+// A base row: the fill up to the default margin and then the text.
+inline std::string F10(std::string_view text) { return qztest::fills(10) + std::string(text); }
+
+// A document body and the whole output document worked out for it.
+struct DocCase5 {
+    const char* title;
+    std::string body;
+    std::string expected;
+};
+
+// Converts the case's body as a 5.0 document and expects a clean run that
+// writes exactly the expected document.
+void expectDocument(const DocCase5& c);
+
 // The WordPerfect 5.0 translator on an in-memory document body (no prefix),
 // with the group streams opened anonymously.
 struct Wp5Rig {
