@@ -10,16 +10,7 @@ using qztest::crlfLines;
 using qztest::fills;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
-
-namespace {
-std::string repeat(std::string_view piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-}  // namespace
+using qztest::repeated;
 
 TEST(TextRuns, OneItemSuperscriptTakesOneCharacter)
 {
@@ -39,8 +30,8 @@ TEST(TextRuns, LongLineAcrossTheReadBufferSplitsAtItsLastBlankBelow78)
 {
     // 65535 bytes of "abcd " fill the reader's first block exactly; the
     // line's blanks below column 78 end at column 74, byte 84 of the row.
-    std::string doc = repeat("abcd ", 13107) + "efgh\n";
-    std::string row = fills(10) + repeat("abcd ", 13107) + "efgh\\,";
+    std::string doc = repeated("abcd ", 13107) + "efgh\n";
+    std::string row = fills(10) + repeated("abcd ", 13107) + "efgh\\,";
     Conversion c = perfconvBytes(doc);
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", row.substr(0, 84), "\\+", row.substr(84), "\\="}));
 }

@@ -9,17 +9,9 @@
 namespace {
 
 using qztest::perfconvBytes;
+using qztest::repeated;
 
 constexpr int deep = 100000;
-
-std::string repeated(const std::string& piece, int n)
-{
-    std::string s;
-    s.reserve(piece.size() * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        s += piece;
-    return s;
-}
 
 // The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
 // the document area, padded to it.

@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qztest::repeated;
 using qztest::ScratchDir;
 using qztest::writeFile;
 
@@ -44,15 +45,6 @@ Outcome convert(std::string_view document, std::optional<std::string_view> trick
     std::ostringstream err, out;
     int status = starconv::run(args, {err, out, qz::TempPlace::anonymous});
     return {status, qztest::readFile("DOC.QZD"), err.str()};
-}
-
-std::string repeated(const std::string& piece, size_t n)
-{
-    std::string s;
-    s.reserve(piece.size() * n);
-    for (size_t i = 0; i < n; ++i)
-        s += piece;
-    return s;
 }
 
 size_t count(const std::string& text, const std::string& piece)

@@ -10,6 +10,7 @@ namespace {
 using qztest::crlfLines;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
+using qztest::repeated;
 
 constexpr size_t tenMegabytes = 10 * 1024 * 1024;
 
@@ -62,14 +63,6 @@ size_t count(const std::string& text, const std::string& piece)
     for (size_t i = text.find(piece); i != std::string::npos; i = text.find(piece, i + 1))
         ++n;
     return n;
-}
-
-std::string repeated(const std::string& piece, int n)
-{
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += piece;
-    return s;
 }
 
 // More notes than there are identifier characters: every note is written,

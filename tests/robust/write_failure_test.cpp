@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qztest::repeated;
 using qztest::ScratchDir;
 using qztest::writeFile;
 
@@ -94,14 +95,6 @@ TEST_P(FullTemporary, IsAFatalErrorNamingTheTemporaryFile)
     Outcome o = convert("out.qz", qz::TempPlace::workingDirectory);
     EXPECT_EQ(o.status, 2);
     EXPECT_TRUE(endsWith(o.err, std::string("\nPERFCONV error: can't write ") + c.temp)) << o.err;
-}
-
-std::string repeated(const std::string& piece, int n)
-{
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += piece;
-    return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Perfconv, FullTemporary,

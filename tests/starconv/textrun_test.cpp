@@ -7,25 +7,16 @@
 #include "starconv_fixture.h"
 
 using qztest::crlfLines;
+using qztest::repeated;
 using startest::convert;
 using startest::header;
-
-namespace {
-std::string repeat(std::string_view piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-}  // namespace
 
 TEST(StarconvTextRuns, LongLineHasNoBreakPoint)
 {
     // 81 columns of letters, flagged letters and soft spaces: written as an
     // empty base row first and the whole text after it.
-    auto run = convert(" " + repeat("ab\xE3\xA0", 20));
-    EXPECT_EQ(run.output, header() + crlfLines({"\\+", "", "\\+", " " + repeat("abc ", 20), "\\="}));
+    auto run = convert(" " + repeated("ab\xE3\xA0", 20));
+    EXPECT_EQ(run.output, header() + crlfLines({"\\+", "", "\\+", " " + repeated("abc ", 20), "\\="}));
 }
 
 TEST(StarconvTextRuns, CodesInsideTextAreStillTranslated)

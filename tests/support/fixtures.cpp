@@ -23,6 +23,15 @@ std::string crlfLines(std::initializer_list<std::string_view> lines)
     return out;
 }
 
+std::string repeated(std::string_view piece, size_t n)
+{
+    std::string out;
+    out.reserve(piece.size() * n);
+    for (size_t i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
 std::string fills(int n)
 {
     std::string s;

@@ -18,6 +18,9 @@ namespace qztest {
 // Joins lines, each followed by CR LF, as they stand in a Quazel document.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
 
+// piece written n times over.
+std::string repeated(std::string_view piece, size_t n);
+
 // n fixed blanks, "\ " each: the fill of a base row up to a margin.
 std::string fills(int n);
 

@@ -7,6 +7,7 @@
 
 using namespace qz;
 using qztest::fills;
+using qztest::repeated;
 using qztest::WriterRig;
 
 struct RunCase {
@@ -123,14 +124,6 @@ std::string readAll(TextStream& s)
         out.append(block, n);
     return out;
 }
-
-std::string repeat(std::string_view piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 }  // namespace
 
 TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
@@ -144,7 +137,7 @@ TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
     }
     std::string big(300000, 'z');
     s.putRaw(big);
-    EXPECT_EQ(readAll(s), repeat("\\+a\r\nb\r\n", 50000) + big);
+    EXPECT_EQ(readAll(s), repeated("\\+a\r\nb\r\n", 50000) + big);
     EXPECT_TRUE(s.ok());
     EXPECT_TRUE(s.close());
 }

@@ -10,18 +10,10 @@
 #include "wp5fixture.h"
 
 using qztest::perfconvBytes;
+using qztest::repeated;
 using namespace wp5test;
 
 namespace {
-
-std::string repeat(const std::string& s, int n)
-{
-    std::string out;
-    out.reserve(s.size() * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
 
 long countOf(const std::vector<std::string>& found, const std::string& message)
 {
@@ -36,7 +28,7 @@ constexpr long refusals = 2L * (deep - perfconv::maxNesting);
 
 TEST(Wp5Nesting, OneHundredThousandNestedAttributesFinish)
 {
-    std::string body = repeat(bytes({0xC3, 7, 0xC3}), deep) + "x" + repeat(bytes({0xC4, 7, 0xC4}), deep);
+    std::string body = repeated(bytes({0xC3, 7, 0xC3}), deep) + "x" + repeated(bytes({0xC4, 7, 0xC4}), deep);
     qztest::Conversion r = perfconvBytes(wp5(body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
@@ -45,7 +37,7 @@ TEST(Wp5Nesting, OneHundredThousandNestedAttributesFinish)
 
 TEST(Wp5Nesting, OneHundredThousandNestedBoldAttributesFinish)
 {
-    std::string body = repeat(bytes({0xC3, 12, 0xC3}), deep) + "x" + repeat(bytes({0xC4, 12, 0xC4}), deep);
+    std::string body = repeated(bytes({0xC3, 12, 0xC3}), deep) + "x" + repeated(bytes({0xC4, 12, 0xC4}), deep);
     qztest::Conversion r = perfconvBytes(wp5(body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
@@ -56,7 +48,7 @@ TEST(Wp5Nesting, OneHundredThousandNestedCentresFinish)
     // Column 0x0202 and skipped bytes 0x02: the refused codes' bytes are
     // ignored codes, apart from the kind byte 0xE0.
     std::string centre = bytes({0xC1, 0xE0, 2, 2, 2, 2, 2, 2, 0xC1});
-    qztest::Conversion r = perfconvBytes(wp5(repeat(centre, deep) + "x" + std::string(deep, '\x83')));
+    qztest::Conversion r = perfconvBytes(wp5(repeated(centre, deep) + "x" + std::string(deep, '\x83')));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
     EXPECT_NE(r.output.find("x"), std::string::npos);
@@ -65,7 +57,7 @@ TEST(Wp5Nesting, OneHundredThousandNestedCentresFinish)
 TEST(Wp5Nesting, OneHundredThousandNestedIndentsFinish)
 {
     std::string indent = bytes({0xC2, 1, 2, 2, 2, 2, 2, 2, 15, 1, 0xC2});
-    qztest::Conversion r = perfconvBytes(wp5(repeat(indent, deep) + "x"));
+    qztest::Conversion r = perfconvBytes(wp5(repeated(indent, deep) + "x"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
 }
