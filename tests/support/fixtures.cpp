@@ -63,6 +63,17 @@ std::string readFile(const fs::path& p)
     return s.str();
 }
 
+std::string readBack(qz::TextStream& s)
+{
+    s.rewind();
+    std::string out;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = s.read(buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    return out;
+}
+
 void writeFile(const fs::path& p, std::string_view bytes)
 {
     std::ofstream out(p, std::ios::binary);
@@ -141,17 +152,6 @@ WriterRig::WriterRig(qz::WriterKind kind, std::string_view input, int margin, in
     w.tempfile(w.noteG, "note");
     w.tempfile(w.headG, "head");
     w.tempfile(w.footG, "foot");
-}
-
-std::string WriterRig::written(qz::group& g)
-{
-    g.file.rewind();
-    std::string out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = g.file.read(buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    return out;
 }
 
 Conversion perfconvBytes(std::string_view document, std::vector<std::string> options)

@@ -32,6 +32,8 @@ void placeText(qz::Writer& w, std::string_view text);
 extern const std::string perfHeader;
 
 std::string readFile(const std::filesystem::path& p);
+// Writes out what the stream gathered and reads it all back from the start.
+std::string readBack(qz::TextStream& s);
 void writeFile(const std::filesystem::path& p, std::string_view bytes);
 
 // A fresh directory that is the working directory while the object lives.
@@ -74,7 +76,7 @@ struct WriterRig {
     WriterRig(const WriterRig&) = delete;
     WriterRig& operator=(const WriterRig&) = delete;
     // Everything the group has written to its stream so far.
-    std::string written(qz::group& g);
+    std::string written(qz::group& g) { return readBack(g.file); }
 
     FakeHost host;
     qz::Writer w;

@@ -7,6 +7,7 @@
 
 using namespace qz;
 using qztest::fills;
+using qztest::readBack;
 using qztest::repeated;
 using qztest::WriterRig;
 
@@ -113,19 +114,6 @@ TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
     EXPECT_EQ(r.tell(), 2);
 }
 
-namespace {
-std::string readAll(TextStream& s)
-{
-    s.rewind();
-    std::string out;
-    char block[512];
-    size_t n = 0;
-    while ((n = s.read(block, sizeof block)) > 0)
-        out.append(block, n);
-    return out;
-}
-}  // namespace
-
 TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
 {
     TextStream s;
@@ -137,7 +125,7 @@ TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
     }
     std::string big(300000, 'z');
     s.putRaw(big);
-    EXPECT_EQ(readAll(s), repeated("\\+a\r\nb\r\n", 50000) + big);
+    EXPECT_EQ(readBack(s), repeated("\\+a\r\nb\r\n", 50000) + big);
     EXPECT_TRUE(s.ok());
     EXPECT_TRUE(s.close());
 }
@@ -162,7 +150,7 @@ TEST(BufferedStream, CreatingAgainOnItsFileStartsItEmpty)
         s.putRaw(std::string(oldSize, 'o'));
         ASSERT_TRUE(s.create("t.TMP", true));
         s.putRaw("new");
-        EXPECT_EQ(readAll(s), "new") << oldSize;
+        EXPECT_EQ(readBack(s), "new") << oldSize;
         EXPECT_TRUE(s.close());
         EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "new") << oldSize;
     }

@@ -38,16 +38,7 @@ struct Rig4 {
         }
     }
 
-    std::string written(qz::group& g)
-    {
-        g.file.rewind();
-        std::string out;
-        char buf[4096];
-        size_t n = 0;
-        while ((n = g.file.read(buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        return out;
-    }
+    std::string written(qz::group& g) { return readBack(g.file); }
 
     qz::row& base() { return s.w.mainG.base(); }
     std::string complaints() const { return err.str(); }
