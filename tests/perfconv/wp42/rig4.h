@@ -2,29 +2,18 @@
 // A WordPerfect 4.2 translator on in-memory input, with its group streams
 // opened anonymously, for tests that look at rows, streams and state.
 
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "fixtures.h"
 #include "perfconv.h"
+#include "perfconv_rig.h"
 #include "wp42/trans4.h"
 
 namespace qztest {
 
-struct Rig4 {
-    std::ostringstream err;  // made before s, which writes to it
-    perfconv::Perfconv s;
-
-    explicit Rig4(int margin = 10) : s({err, qz::TempPlace::anonymous})
-    {
-        s.MarginOffset = static_cast<int16_t>(margin);
-        s.w.settings.MarginOffset = margin;
-        s.w.initVars();
-        s.w.tempfile(s.w.mainG, "main");
-        s.w.tempfile(s.w.noteG, "note");
-        s.w.tempfile(s.w.headG, "head");
-    }
+struct Rig4 : PerfconvRig {
+    using PerfconvRig::PerfconvRig;
 
     // Hands every byte to the dispatcher, 0x00 bytes included, up to the end.
     void feed(std::string_view bytes)
@@ -39,8 +28,6 @@ struct Rig4 {
     }
 
     std::string written(qz::group& g) { return readBack(g.file); }
-
-    qz::row& base() { return s.w.mainG.base(); }
     std::string complaints() const { return err.str(); }
 };
 

@@ -12,6 +12,7 @@
 
 #include "fixtures.h"
 #include "perfconv.h"
+#include "perfconv_rig.h"
 
 namespace wp5test {
 
@@ -77,25 +78,11 @@ struct DocCase5 {
 // writes exactly the expected document.
 void expectDocument(const DocCase5& c);
 
-// The WordPerfect 5.0 translator on an in-memory document body (no prefix),
-// with the group streams opened anonymously.
-struct Wp5Rig {
-    explicit Wp5Rig(std::string_view body, int margin = 10) : s(perfconv::RunEnv{err, qz::TempPlace::anonymous})
-    {
-        s.MarginOffset = static_cast<int16_t>(margin);
-        s.w.settings.MarginOffset = margin;
-        s.w.initVars();
-        s.w.tempfile(s.w.mainG, "main");
-        s.w.tempfile(s.w.noteG, "note");
-        s.w.tempfile(s.w.headG, "head");
-        s.inFile.openMemory(body);
-    }
+// The WordPerfect 5.0 translator on an in-memory document body (no prefix).
+struct Wp5Rig : qztest::PerfconvRig {
+    explicit Wp5Rig(std::string_view body, int margin = 10) : PerfconvRig(margin) { s.inFile.openMemory(body); }
     // Translates the rest of the input as the driver does, up to a 0 byte.
     void run();
-    qz::row& base() { return s.w.mainG.base(); }
-
-    std::ostringstream err;
-    perfconv::Perfconv s;
 };
 
 }  // namespace wp5test
