@@ -13,6 +13,14 @@ namespace qztest {
 
 namespace fs = std::filesystem;
 
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string b;
+    for (int v : values)
+        b += static_cast<char>(v);
+    return b;
+}
+
 std::string crlfLines(std::initializer_list<std::string_view> lines)
 {
     std::string out;

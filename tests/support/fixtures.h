@@ -15,6 +15,10 @@
 
 namespace qztest {
 
+// Bytes from a list of values, so that 0x00 and codes stand inline (a "\x.."
+// escape would run on into the hex digits after it).
+std::string bytes(std::initializer_list<int> values);
+
 // Joins lines, each followed by CR LF, as they stand in a Quazel document.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
 

@@ -10,7 +10,7 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 using qztest::Rig4;
 
 namespace {
@@ -67,7 +67,7 @@ TEST(Wp42Dispatch, UnanticipatedBytesComplainAfterPaddingTheRow)
     for (int b : unanticipatedBytes) {
         Rig4 r;
         r.feed(bytes({b}));
-        EXPECT_EQ(r.base().line, fill(10)) << std::hex << b;
+        EXPECT_EQ(r.base().line, fills(10)) << std::hex << b;
         EXPECT_EQ(r.base().pos, 10) << std::hex << b;
         EXPECT_EQ(r.complaints(), complaint("unanticipated code: " + std::string(1, static_cast<char>(b))))
             << std::hex << b;
@@ -81,7 +81,7 @@ TEST(Wp42Dispatch, TextBytesTakeOneColumnEach)
             continue;
         Rig4 r;
         r.feed(bytes({b}));
-        EXPECT_EQ(r.base().line, fill(10) + static_cast<char>(b)) << std::hex << b;
+        EXPECT_EQ(r.base().line, fills(10) + static_cast<char>(b)) << std::hex << b;
         EXPECT_EQ(r.base().pos, 11) << std::hex << b;
         EXPECT_EQ(r.complaints(), "") << std::hex << b;
     }
@@ -92,7 +92,7 @@ TEST(Wp42Dispatch, SkippedCodesDropEverythingUpToTheirClosingByte)
     for (int b : skippedCodes) {
         Rig4 r;
         r.feed(bytes({b, 'x', 0x0A, 0xB0, b, 'z'}));
-        EXPECT_EQ(r.base().line, fill(10) + "z") << std::hex << b;
+        EXPECT_EQ(r.base().line, fills(10) + "z") << std::hex << b;
         EXPECT_EQ(r.complaints(), "") << std::hex << b;
     }
 }
@@ -120,17 +120,17 @@ TEST_P(Wp42DispatchRow, BuildsTheBaseRow)
 INSTANTIATE_TEST_SUITE_P(
     Codes, Wp42DispatchRow,
     ::testing::Values(
-        RowCase{"a backslash is doubled and takes no column", "a\\b", fill(10) + "a\\\\b", 12, ""},
-        RowCase{"a blank", "a b", fill(10) + "a b", 13, ""},
-        RowCase{"0xA2 and 0xA4 are blanks", bytes({'a', 0xA2, 'b', 0xA4, 'c'}), fill(10) + "a b c", 15, ""},
-        RowCase{"hyphen codes", bytes({'a', 0xA9, 'b', 0xAA, 'c', 0xAC, 'd', 0xAE, 'e'}), fill(10) + "a-b-c-d-e",
+        RowCase{"a backslash is doubled and takes no column", "a\\b", fills(10) + "a\\\\b", 12, ""},
+        RowCase{"a blank", "a b", fills(10) + "a b", 13, ""},
+        RowCase{"0xA2 and 0xA4 are blanks", bytes({'a', 0xA2, 'b', 0xA4, 'c'}), fills(10) + "a b c", 15, ""},
+        RowCase{"hyphen codes", bytes({'a', 0xA9, 'b', 0xAA, 'c', 0xAC, 'd', 0xAE, 'e'}), fills(10) + "a-b-c-d-e",
                 19, ""},
-        RowCase{"hard space", bytes({'a', 0xA0, 'b'}), fill(10) + "a\\6t\\1b", 13, ""},
-        RowCase{"tab at the start of a line", bytes({0x09, 'a'}), fill(14) + "\\[a", 16, ""},
-        RowCase{"tab from column 14", bytes({'a', 'b', 'c', 'd', 0x09, 'x'}), fill(10) + "abcd" + fill(5) + "\\[x", 21,
+        RowCase{"hard space", bytes({'a', 0xA0, 'b'}), fills(10) + "a\\6t\\1b", 13, ""},
+        RowCase{"tab at the start of a line", bytes({0x09, 'a'}), fills(14) + "\\[a", 16, ""},
+        RowCase{"tab from column 14", bytes({'a', 'b', 'c', 'd', 0x09, 'x'}), fills(10) + "abcd" + fills(5) + "\\[x", 21,
                 ""},
-        RowCase{"underline", bytes({0x94, 'x', 0x95}), "\\!" + fill(10) + "x\\1", 11, ""},
-        RowCase{"bold", bytes({0x9D, 'x', 0x9C}), "\\4" + fill(10) + "x\\1", 11, ""},
+        RowCase{"underline", bytes({0x94, 'x', 0x95}), "\\!" + fills(10) + "x\\1", 11, ""},
+        RowCase{"bold", bytes({0x9D, 'x', 0x9C}), "\\4" + fills(10) + "x\\1", 11, ""},
         RowCase{"math character outside math mode", bytes({0xA1}), "", 0, complaint("stray math character")},
         RowCase{"math characters in math mode", bytes({0xA7, 0xA1, 0xA3, 0xA5, 0xA6}), "", 0, ""},
         RowCase{"math mode off again", bytes({0xA7, 0xA8, 0xA6}), "", 0, complaint("stray math character")},
@@ -140,16 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "", 0, complaint("stray math character")},
         RowCase{"end of centring with no centring", bytes({0x83}), "", 0,
                 complaint("end-of-center with no begin")},
-        RowCase{"unhandled code at the start of a line", bytes({0xB0, 'a'}), fill(10) + "a", 11,
+        RowCase{"unhandled code at the start of a line", bytes({0xB0, 'a'}), fills(10) + "a", 11,
                 complaint("unanticipated code: \xB0")},
         RowCase{"0x00 inside flush-right text", bytes({0xC4, 0x20, 0, 0x0A, 0xC4, 0x00, 'a', 0x84}),
-                fill(10) + "a", 11, complaint("unanticipated code: " + std::string(1, '\0'))},
-        RowCase{"extended character", bytes({'a', 0xE1, 0xE0, 0xE1, 'b'}), fill(10) + "a\\7a\\1b", 13, ""},
+                fills(10) + "a", 11, complaint("unanticipated code: " + std::string(1, '\0'))},
+        RowCase{"extended character", bytes({'a', 0xE1, 0xE0, 0xE1, 'b'}), fills(10) + "a\\7a\\1b", 13, ""},
         RowCase{"extended character in bold", bytes({0x9D, 0xE1, 0x41, 0xE1, 0x9C}),
-                "\\4" + fill(10) + "\\1A\\4\\1", 11, ""},
-        RowCase{"extended backslash is doubled", bytes({0xE1, 0x5C, 0xE1}), fill(10) + "\\\\", 11, ""},
+                "\\4" + fills(10) + "\\1A\\4\\1", 11, ""},
+        RowCase{"extended backslash is doubled", bytes({0xE1, 0x5C, 0xE1}), fills(10) + "\\\\", 11, ""},
         RowCase{"extended character with a wrong closing byte", bytes({0xE1, 0xE0, 0x41, 'b'}),
-                fill(10) + "\\7a\\1b", 12, complaint("bad extended-character specification")}));
+                fills(10) + "\\7a\\1b", 12, complaint("bad extended-character specification")}));
 
 struct ExtCase {
     int code;
@@ -162,7 +162,7 @@ TEST_P(Wp42DispatchExtended, WritesTheCharacterInItsSlot)
 {
     Rig4 r;
     r.feed(bytes({0xE1, GetParam().code, 0xE1}));
-    EXPECT_EQ(r.base().line, fill(10) + GetParam().written) << std::hex << GetParam().code;
+    EXPECT_EQ(r.base().line, fills(10) + GetParam().written) << std::hex << GetParam().code;
     EXPECT_EQ(r.base().pos, 11);
 }
 
@@ -210,12 +210,12 @@ TEST_P(Wp42DispatchLines, WritesTheLines)
 INSTANTIATE_TEST_SUITE_P(
     Returns, Wp42DispatchLines,
     ::testing::Values(
-        LineCase{"hard return", "ab\n", crlfLines({"\\+", fill(10) + "ab\\,"}), 2},
-        LineCase{"soft return", "ab\r", crlfLines({"\\+", fill(10) + "ab "}), 2},
-        LineCase{"soft return after a blank", "ab \r", crlfLines({"\\+", fill(10) + "ab "}), 2},
-        LineCase{"hyphen at the end of a line", bytes({'a', 'b', 0xAD, 'c'}), crlfLines({"\\+", fill(10) + "ab- "}),
+        LineCase{"hard return", "ab\n", crlfLines({"\\+", fills(10) + "ab\\,"}), 2},
+        LineCase{"soft return", "ab\r", crlfLines({"\\+", fills(10) + "ab "}), 2},
+        LineCase{"soft return after a blank", "ab \r", crlfLines({"\\+", fills(10) + "ab "}), 2},
+        LineCase{"hyphen at the end of a line", bytes({'a', 'b', 0xAD, 'c'}), crlfLines({"\\+", fills(10) + "ab- "}),
                  2},
-        LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fill(10) + "\\,", "\\+", fill(10) + "\\,"}), 3}));
+        LineCase{"an empty paragraph", "\n\n", crlfLines({"\\+", fills(10) + "\\,", "\\+", fills(10) + "\\,"}), 3}));
 
 TEST(Wp42Dispatch, ABackslashAloneOnTheLastLineIsWritten)
 {
@@ -254,7 +254,7 @@ TEST(Wp42Dispatch, ZeroByteInCommentTextIsUnanticipated)
 {
     auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 0x00, 'H', 0x00, 'i', 0xF2}), {"-s"});
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi ", "\\+", fill(10), "\\="}));
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(10) + "Hi ", "\\+", fills(10), "\\="}));
     EXPECT_NE(c.err.find(complaint("unanticipated code: " + std::string(1, '\0'))), std::string::npos);
 }
 
@@ -262,7 +262,7 @@ TEST(Wp42Dispatch, ZeroByteEndsTheDocument)
 {
     auto c = qztest::perfconvBytes(bytes({'H', 'i', 0x0A, 0x00, 'x', 0x0A}));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi\\,", "\\="}));
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(10) + "Hi\\,", "\\="}));
 }
 
 }  // namespace

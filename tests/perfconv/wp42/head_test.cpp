@@ -8,7 +8,7 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
 using qztest::Rig4;
@@ -32,7 +32,7 @@ TEST(Wp42Headers, AFirstPageHeaderConvertsWhole)
 {
     auto c = perfconvBytes(hoofer(0x04, "Hi"));
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fill(10) + "Hi", "\\="}) + crlfLines({"\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\HD", "\\+", fills(10) + "Hi", "\\="}) + crlfLines({"\\="}));
 }
 
 struct HooferCase {
@@ -56,7 +56,7 @@ TEST_P(Wp42Hoofers, WriteTheirLineAndText)
     EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG) << c.title;
 }
 
-const std::string hiRows = crlfLines({"\\+", fill(10) + "Hi", "\\="});
+const std::string hiRows = crlfLines({"\\+", fills(10) + "Hi", "\\="});
 
 INSTANTIATE_TEST_SUITE_P(
     Selectors, Wp42Hoofers,
@@ -80,8 +80,8 @@ TEST(Wp42Headers, OneHeaderAndOneFooterPerPage)
     Rig4 rig;
     rig.feed(hoofer(0x04, "A") + hoofer(0x04, "B") + hoofer(0x06, "F") + pageBreaks(1) + hoofer(0x04, "C"));
     EXPECT_EQ(rig.written(rig.s.w.headG),
-              crlfLines({"\\HD", "\\+", fill(10) + "A", "\\=", "\\FD", "\\+", fill(10) + "F", "\\=", "\\H2", "\\+",
-                         fill(10) + "C", "\\="}));
+              crlfLines({"\\HD", "\\+", fills(10) + "A", "\\=", "\\FD", "\\+", fills(10) + "F", "\\=", "\\H2", "\\+",
+                         fills(10) + "C", "\\="}));
 }
 
 TEST(Wp42Headers, ABackslashAloneStaysInItsOwnHeader)
@@ -89,8 +89,8 @@ TEST(Wp42Headers, ABackslashAloneStaysInItsOwnHeader)
     auto c = perfconvBytes(hoofer(0x04, "\\") + pageBreaks(1) + hoofer(0x04, "Hi"));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, perfHeader +
-                            crlfLines({"\\HD", "\\+", "\\\\", "\\=", "\\H2", "\\+", fill(10) + "Hi", "\\="}) +
-                            crlfLines({"\\+", fill(10) + "\\/\f", "\\="}));
+                            crlfLines({"\\HD", "\\+", "\\\\", "\\=", "\\H2", "\\+", fills(10) + "Hi", "\\="}) +
+                            crlfLines({"\\+", fills(10) + "\\/\f", "\\="}));
 }
 
 TEST(Wp42Headers, TheirLinesCountAsRows)
@@ -104,7 +104,7 @@ TEST(Wp42Headers, TheMainTextLineGoesOnAcrossTheCode)
 {
     Rig4 rig;
     rig.feed("ab" + hoofer(0x04, "Hi") + "cd");
-    EXPECT_EQ(rig.base().line, fill(10) + "abcd");
+    EXPECT_EQ(rig.base().line, fills(10) + "abcd");
     EXPECT_EQ(rig.written(rig.s.w.mainG), "");
     EXPECT_EQ(rig.written(rig.s.w.headG), crlfLines({"\\HD"}) + hiRows);
 }
@@ -133,15 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, Wp42HooferShapes,
     ::testing::Values(
         ShapeCase{"text without 0xFF ends before the type byte", bytes({0xD1}) + leading + "Hi" + bytes({0x44, 0xD1}) + "cd",
-                  crlfLines({"\\HD"}) + hiRows, fill(10) + "cd", ""},
+                  crlfLines({"\\HD"}) + hiRows, fills(10) + "cd", ""},
         ShapeCase{"a code in the text cannot run past the type byte",
                   bytes({0xD1}) + leading + bytes({0xC4, 0x20, 0x00, 0x20, 0xC4, 'R', 0x44, 0xD1}) + "main",
-                  crlfLines({"\\HD", "\\+", fill(10) + std::string(22, ' ') + "R", "\\="}), fill(10) + "main", ""},
+                  crlfLines({"\\HD", "\\+", fills(10) + std::string(22, ' ') + "R", "\\="}), fills(10) + "main", ""},
         ShapeCase{"the shortest code: a leading byte is the type byte", bytes({0xD1, 1, 2, 3, 4, 5, 0x06, 0xD1, 'x'}),
-                  crlfLines({"\\FD", "\\="}), fill(10) + "x", ""},
+                  crlfLines({"\\FD", "\\="}), fills(10) + "x", ""},
         ShapeCase{"closing byte within the leading bytes", bytes({0xD1, 1, 2, 3, 4, 5, 0xD1, 'x'}), "",
-                  fill(10) + "x", complaint("bad header/footer sequence")},
-        ShapeCase{"closing byte right after the opening one", bytes({0xD1, 0xD1, 'x'}), "", fill(10) + "x",
+                  fills(10) + "x", complaint("bad header/footer sequence")},
+        ShapeCase{"closing byte right after the opening one", bytes({0xD1, 0xD1, 'x'}), "", fills(10) + "x",
                   complaint("bad header/footer sequence")},
         ShapeCase{"the input ends inside the leading bytes", bytes({0xD1, 1, 2, 3}), "", "",
                   complaint("bad header/footer sequence")},
@@ -153,10 +153,10 @@ TEST(Wp42Headers, ANoteInAHeaderClosesBackToTheHeader)
                            bytes({0xE2}) + "b" + bytes({0xFF, 0x04, 0xD1}));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output,
-              perfHeader + crlfLines({"\\HD", "\\+           \\F!", fill(10) + "a\\ b", "\\="}) +
-                  crlfLines({"\\N!", "\\+", fill(10) + "\\F!.n\\,", "\\+", fill(10) + "\\,", "\\="}) +
-                  crlfLines({"\\S", "\\+", fill(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
-                             fill(10) + "\\,", "\\="}) +
+              perfHeader + crlfLines({"\\HD", "\\+           \\F!", fills(10) + "a\\ b", "\\="}) +
+                  crlfLines({"\\N!", "\\+", fills(10) + "\\F!.n\\,", "\\+", fills(10) + "\\,", "\\="}) +
+                  crlfLines({"\\S", "\\+", fills(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
+                             fills(10) + "\\,", "\\="}) +
                   crlfLines({"\\="}));
 }
 
@@ -165,10 +165,10 @@ TEST(Wp42Headers, ANoteLeftOpenEndsWithTheHeaderText)
     Rig4 rig;
     rig.feed(bytes({0xD1}) + leading + "a" + bytes({0xE2, 0x02, 0x11, 0x8D}) + "n" + bytes({0xFF, 0x04, 0xD1}) + "m");
     EXPECT_EQ(rig.written(rig.s.w.noteG),
-              crlfLines({"\\N!", "\\+", fill(10) + "\\F!.n\\,", "\\+", fill(10) + "\\,", "\\="}));
-    EXPECT_EQ(rig.written(rig.s.w.headG), crlfLines({"\\HD", "\\+           \\F!", fill(10) + "a", "\\="}));
+              crlfLines({"\\N!", "\\+", fills(10) + "\\F!.n\\,", "\\+", fills(10) + "\\,", "\\="}));
+    EXPECT_EQ(rig.written(rig.s.w.headG), crlfLines({"\\HD", "\\+           \\F!", fills(10) + "a", "\\="}));
     EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
-    EXPECT_EQ(rig.base().line, fill(10) + "m");
+    EXPECT_EQ(rig.base().line, fills(10) + "m");
 }
 
 TEST(Wp42Reader, PositionPushBackAndLimitAgree)

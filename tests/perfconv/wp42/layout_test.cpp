@@ -9,7 +9,7 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 using qztest::Rig4;
 
 namespace {
@@ -80,7 +80,7 @@ TEST(Wp42Margins, TheDroppedClosingByteIsNotTakenAsACode)
     Rig4 rig;
     rig.feed(bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC1, 'a', 'b'}));
     EXPECT_EQ(rig.s.w.mainG.Supers, 1);
-    EXPECT_EQ(rig.base().line, fill(5) + "ab");
+    EXPECT_EQ(rig.base().line, fills(5) + "ab");
 }
 
 TEST(Wp42Margins, TextFollowsTheMarginsInForce)
@@ -88,8 +88,8 @@ TEST(Wp42Margins, TextFollowsTheMarginsInForce)
     Rig4 rig;
     rig.feed(bytes({0xCC, 0x00, 0x14, 0xCC, 'a', 0x0D, 'b', 0x0A, 0xC2, 0x05, 0xC2, 'c', 0x0D, 'd'}));
     EXPECT_EQ(rig.written(rig.s.w.mainG),
-              crlfLines({"\\+", fill(20) + "a ", "\\+", fill(20) + "b\\,", "\\+", fill(5) + "c "}));
-    EXPECT_EQ(rig.base().line, fill(10) + "d");
+              crlfLines({"\\+", fills(20) + "a ", "\\+", fills(20) + "b\\,", "\\+", fills(5) + "c "}));
+    EXPECT_EQ(rig.base().line, fills(10) + "d");
 }
 
 struct SpacingCase {
@@ -123,7 +123,7 @@ TEST(Wp42Spacing, DoubleSpacingWritesTheExtraRowsOfOneLine)
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, 0x04, 0xC1, 'a', 0x0A, 'b', 0x0A}));
     EXPECT_EQ(rig.written(rig.s.w.mainG),
-              crlfLines({"\\+", "\\+", fill(10) + "a\\,", "\\-", "\\+", fill(10) + "b\\,"}));
+              crlfLines({"\\+", "\\+", fills(10) + "a\\,", "\\-", "\\+", fills(10) + "b\\,"}));
 }
 
 TEST(Wp42Spacing, AWrongClosingByteStillWidensTheLine)
@@ -139,7 +139,7 @@ TEST(Wp42Spacing, NeverDropsRowsTheLineAlreadyUses)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 0xBE, 'x', 0xBF, 0xBF, 0xC1, 0x02, 0x02, 0xC1, 0x0A}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          x", "\\+", fill(11) + "\\,"}));
+    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          x", "\\+", fills(11) + "\\,"}));
 }
 
 struct TextCodeCase {
@@ -166,62 +166,62 @@ INSTANTIATE_TEST_SUITE_P(
     Centre, Wp42TextCodes,
     ::testing::Values(
         TextCodeCase{"centred at the start of a line", bytes({0xC3, 0, 0, 0x28, 0xC3, 'H', 'i', 0x83, 'x'}),
-                     fill(40) + "Hix", 43, ""},
+                     fills(40) + "Hix", 43, ""},
         TextCodeCase{"cut back over a tab's fills and mark", bytes({'a', 'b', 0x09, 0xC3, 0, 0, 0x0C, 0xC3, 'H', 'i', 0x83}),
-                     fill(10) + "abHi", 14, ""},
+                     fills(10) + "abHi", 14, ""},
         TextCodeCase{"text is never cut back", bytes({'a', 'b', 'c', 'd', 0xC3, 0, 0, 0x0B, 0xC3, 'H', 'i', 0x83}),
-                     fill(10) + "abcdHi", 16, ""},
+                     fills(10) + "abcdHi", 16, ""},
         TextCodeCase{"a fill after a backslash stays",
-                     bytes({'a', '\\', 0x09, 0xC3, 0, 0, 0x0B, 0xC3, 'H', 'i', 0x83}), fill(10) + "a\\\\\\ Hi", 14,
+                     bytes({'a', '\\', 0x09, 0xC3, 0, 0, 0x0B, 0xC3, 'H', 'i', 0x83}), fills(10) + "a\\\\\\ Hi", 14,
                      ""},
         TextCodeCase{"a script row's blanks stay", bytes({0xBE, 'x', 0xC3, 0, 0, 0x02, 0xC3, 'y', 0x83}),
                      "          xy", 12, ""},
-        TextCodeCase{"ended by 0xFF", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a', 0xFF, 'b'}), fill(12) + "ab", 14, ""},
-        TextCodeCase{"ended by 0x00", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a', 0x00, 'b'}), fill(12) + "ab", 14, ""},
-        TextCodeCase{"ended by the end of the input", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a'}), fill(12) + "a", 13, ""},
+        TextCodeCase{"ended by 0xFF", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a', 0xFF, 'b'}), fills(12) + "ab", 14, ""},
+        TextCodeCase{"ended by 0x00", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a', 0x00, 'b'}), fills(12) + "ab", 14, ""},
+        TextCodeCase{"ended by the end of the input", bytes({0xC3, 0, 0, 0x0C, 0xC3, 'a'}), fills(12) + "a", 13, ""},
         TextCodeCase{"centring with a wrong closing byte", bytes({0xC3, 0, 0, 0x0C, 0xC4, 'a', 0x83}),
-                     fill(12) + "a", 13, complaint("bad centered text sequence")}));
+                     fills(12) + "a", 13, complaint("bad centered text sequence")}));
 
 INSTANTIATE_TEST_SUITE_P(
     FlushRight, Wp42TextCodes,
     ::testing::Values(
         TextCodeCase{"dot leader", bytes({0xCC, 0, 0x1E, 0xCC, 0xC4, 0x8A, 0, 0x24, 0xC4, 'R', 0x84}),
-                     fill(30) + " . . .R", 37, ""},
+                     fills(30) + " . . .R", 37, ""},
         TextCodeCase{"dot leader from an odd column",
-                     bytes({0xCC, 0, 0x1F, 0xCC, 0xC4, 0x8A, 0, 0x24, 0xC4, 'R', 0x84}), fill(31) + ". . .R", 37, ""},
+                     bytes({0xCC, 0, 0x1F, 0xCC, 0xC4, 0x8A, 0, 0x24, 0xC4, 'R', 0x84}), fills(31) + ". . .R", 37, ""},
         TextCodeCase{"blanks", bytes({0xCC, 0, 0x1E, 0xCC, 0xC4, 0x41, 0, 0x24, 0xC4, 'R', 0x84}),
-                     fill(30) + "      R", 37, ""},
+                     fills(30) + "      R", 37, ""},
         TextCodeCase{"already past the column", bytes({'a', 'b', 'c', 0xC4, 0x20, 0, 0x0B, 0xC4, 'R', 0x84, 'x'}),
-                     fill(10) + "abcRx", 15, ""},
-        TextCodeCase{"ended by the end of the input", bytes({0xC4, 0x20, 0, 0x0C, 0xC4, 'R'}), fill(10) + "  R", 13,
+                     fills(10) + "abcRx", 15, ""},
+        TextCodeCase{"ended by the end of the input", bytes({0xC4, 0x20, 0, 0x0C, 0xC4, 'R'}), fills(10) + "  R", 13,
                      ""},
         TextCodeCase{"flush right with a wrong closing byte", bytes({0xC4, 0x20, 0, 0x0C, 0xC3, 'R', 0x84}),
-                     fill(10) + "  R", 13, complaint("bad TabAlign/FlushRight sequence")}));
+                     fills(10) + "  R", 13, complaint("bad TabAlign/FlushRight sequence")}));
 
 TEST(Wp42Centre, CentreAndFlushRightColumnsAreShiftedByMinusM)
 {
     Rig4 centre(15);
     centre.feed(bytes({0xC3, 0, 0, 0x14, 0xC3, 'a', 0x83}));
-    EXPECT_EQ(centre.base().line, fill(25) + "a");
+    EXPECT_EQ(centre.base().line, fills(25) + "a");
     Rig4 flush(15);
     flush.feed(bytes({0xC4, 0x20, 0, 0x14, 0xC4, 'R', 0x84}));
-    EXPECT_EQ(flush.base().line, fill(15) + std::string(10, ' ') + "R");
+    EXPECT_EQ(flush.base().line, fills(15) + std::string(10, ' ') + "R");
 }
 
 TEST(Wp42Centre, TheCentreColumnHoldsForTheLineOnly)
 {
     Rig4 rig;
     rig.feed(bytes({0xC3, 0, 0, 0x14, 0xC3, 'a', 0x83, 0x0A, 'b'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fill(20) + "a\\,"}));
-    EXPECT_EQ(rig.base().line, fill(10) + "b");
+    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
+    EXPECT_EQ(rig.base().line, fills(10) + "b");
 }
 
 TEST(Wp42NewPage, AHardPageBreakEndsTheLineAndStartsAPage)
 {
     Rig4 rig;
     rig.feed(bytes({'a', 0x0A, 'b', 0xDC, 0x01, 0x02, 0xDC, 0x8C, 'c'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fill(10) + "a\\,", "\\+", fill(10) + "b\\/\f"}));
-    EXPECT_EQ(rig.base().line, fill(10) + "c");
+    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fills(10) + "a\\,", "\\+", fills(10) + "b\\/\f"}));
+    EXPECT_EQ(rig.base().line, fills(10) + "c");
     EXPECT_EQ(rig.s.w.pageNum, 2);
     EXPECT_EQ(rig.s.w.rowNum, 1);
 }
@@ -230,23 +230,23 @@ TEST(Wp42NewPage, ASoftPageBreakWritesOnlyTheFormFeedAndDropsItsByte)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 'a', 0xDC, 0xDC, 'x', 'c'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          a", fill(11) + "\f"}));
-    EXPECT_EQ(rig.base().line, fill(10) + "c");
+    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          a", fills(11) + "\f"}));
+    EXPECT_EQ(rig.base().line, fills(10) + "c");
     EXPECT_EQ(rig.s.w.pageNum, 2);
 }
 
 TEST(Wp42Summary, IsSkippedWithoutTheOption)
 {
     auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 'b', 0x00, 'H', 'i', 0xF2, 'x'}));
-    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "x", "\\="}));
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(10) + "x", "\\="}));
 }
 
 TEST(Wp42Summary, IsWrittenWithAnEmptyLineUnderMinusS)
 {
     auto c = qztest::perfconvBytes(bytes({0xF2, 'a', 'b', 0x00, 'H', 'i', 0xF2, 'x'}), {"-s"});
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(10) + "Hi ", "\\+", fill(10), "\\+",
-                                                        fill(10) + "x", "\\="}));
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(10) + "Hi ", "\\+", fills(10), "\\+",
+                                                        fills(10) + "x", "\\="}));
 }
 
 TEST(Wp42Nesting, HundredThousandNestedCentreCodesFinish)
@@ -257,7 +257,7 @@ TEST(Wp42Nesting, HundredThousandNestedCentreCodesFinish)
     doc += 'x';
     auto c = qztest::perfconvBytes(doc);
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fill(20) + "x", "\\="}));
+    EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(20) + "x", "\\="}));
     // 200 codes open; each further one is dropped twice: its opening byte,
     // then its closing byte met as an opening one.
     EXPECT_EQ(count(c.err, "codes nested too deeply"), 2u * (100000 - 200));

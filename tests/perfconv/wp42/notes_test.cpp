@@ -8,7 +8,7 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
 using qztest::Rig4;
@@ -29,7 +29,7 @@ std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
 // The separator section with a line of n dashes.
 std::string separator(int n)
 {
-    return crlfLines({"\\S", "\\+", fill(10) + "\\8" + dashes(n) + "\\1\\,", "\\+", fill(10) + "\\,", "\\="});
+    return crlfLines({"\\S", "\\+", fills(10) + "\\8" + dashes(n) + "\\1\\,", "\\+", fills(10) + "\\,", "\\="});
 }
 
 TEST(Wp42Notes, TextWithANoteConvertsWhole)
@@ -37,15 +37,15 @@ TEST(Wp42Notes, TextWithANoteConvertsWhole)
     auto c = perfconvBytes("Text" + note("Hi"));
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, perfHeader +
-                            crlfLines({"\\N!", "\\+", fill(10) + "\\F!.Hi\\,", "\\+", fill(10) + "\\,", "\\="}) +
-                            separator(20) + crlfLines({"\\+              \\F!", fill(10) + "Text", "\\="}));
+                            crlfLines({"\\N!", "\\+", fills(10) + "\\F!.Hi\\,", "\\+", fills(10) + "\\,", "\\="}) +
+                            separator(20) + crlfLines({"\\+              \\F!", fills(10) + "Text", "\\="}));
 }
 
 TEST(Wp42Notes, TheMainTextGoesOnAfterTheMark)
 {
     Rig4 rig;
     rig.feed("Text" + note("Hi") + "more");
-    EXPECT_EQ(rig.base().line, fill(10) + "Text\\ more");
+    EXPECT_EQ(rig.base().line, fills(10) + "Text\\ more");
     EXPECT_EQ(rig.base().pos, 19);
     EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
 }
@@ -57,7 +57,7 @@ TEST(Wp42Notes, EachNoteTakesTheNextIdentifier)
     EXPECT_EQ(rig.s.w.mainG.Rows[4].line, "           \\F! \\F\"");
     std::string notes = rig.written(rig.s.w.noteG);
     EXPECT_NE(notes.find(crlfLines({"\\N!"})), std::string::npos);
-    EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fill(10) + "\\F\".y\\,"), std::string::npos);
+    EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fills(10) + "\\F\".y\\,"), std::string::npos);
 }
 
 TEST(Wp42Notes, ANoteStartsOnTheBaseRowAfterANoteThatEndedRaised)
@@ -65,16 +65,16 @@ TEST(Wp42Notes, ANoteStartsOnTheBaseRowAfterANoteThatEndedRaised)
     Rig4 rig;
     rig.feed(bytes({0xE2, 0x02, 0x11, 0x8D, 0xBE, 'a', 0xE2}) + note("Hi"));
     EXPECT_EQ(rig.written(rig.s.w.noteG),
-              crlfLines({"\\N!", "\\+          a", fill(10) + "\\F!.\\ \\,", "\\+", fill(10) + "\\,", "\\=",
-                         "\\N\"", "\\+", fill(10) + "\\F\".Hi\\,", "\\+", fill(10) + "\\,", "\\="}));
+              crlfLines({"\\N!", "\\+          a", fills(10) + "\\F!.\\ \\,", "\\+", fills(10) + "\\,", "\\=",
+                         "\\N\"", "\\+", fills(10) + "\\F\".Hi\\,", "\\+", fills(10) + "\\,", "\\="}));
 }
 
 TEST(Wp42Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
 {
     Rig4 rig;
     rig.feed(bytes({0xE2, 0x01, 0x8D}) + "Hi" + bytes({0xE2}));
-    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+               \\F!", fill(15) + " Hi\\,", "\\+",
-                                                     fill(10) + "\\,", "\\="}));
+    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+               \\F!", fills(15) + " Hi\\,", "\\+",
+                                                     fills(10) + "\\,", "\\="}));
 }
 
 struct OptionCase {
@@ -96,8 +96,8 @@ TEST_P(Wp42NoteOptions, SetSpacingAndSeparator)
     EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
 }
 
-const std::string hiLine = fill(10) + "\\F!.Hi\\,";
-const std::string emptyLine = fill(10) + "\\,";
+const std::string hiLine = fills(10) + "\\F!.Hi\\,";
+const std::string emptyLine = fills(10) + "\\,";
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, Wp42NoteOptions,
@@ -129,7 +129,7 @@ TEST(Wp42NoteOptions, ANegativeRightMarginGivesAnEmptySeparatorLine)
 TEST(Wp42Notes, ADocumentWithoutNotesHasNoSeparator)
 {
     auto c = perfconvBytes("Hi");
-    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "Hi", "\\="}));
+    EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(10) + "Hi", "\\="}));
 }
 
 // The identifiers are "!" to 0xFF without the backslash: 222 of them.

@@ -31,29 +31,11 @@ struct Rig4 : PerfconvRig {
     std::string complaints() const { return err.str(); }
 };
 
-// n one-column fixed blanks, as margin padding and tabs write them.
-inline std::string fill(int n)
-{
-    std::string f;
-    for (int i = 0; i < n; ++i)
-        f += "\\ ";
-    return f;
-}
-
 // A complaint as perfconv writes it, with the 4.2 row and page.
 inline std::string complaint(std::string_view st, int row = 1, int page = 1)
 {
     return "\nPERFCONV complaint: " + std::string(st) + "  Row: " + std::to_string(row) + "  Page: " +
            std::to_string(page);
-}
-
-// Bytes from a list of values, so that 0x00 and codes can be written inline.
-inline std::string bytes(std::initializer_list<int> values)
-{
-    std::string b;
-    for (int v : values)
-        b += static_cast<char>(v);
-    return b;
 }
 
 }  // namespace qztest

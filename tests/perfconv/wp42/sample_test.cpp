@@ -6,7 +6,7 @@
 #include "rig4.h"
 
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 
 namespace {
 
@@ -28,16 +28,16 @@ TEST(Wp42Sample, TheLetterConverts)
               "PERFCONV - WordPerfect to Quazel converter  Version 1.1\n"
               "Free software: no warranty; check every converted document.\n");
     EXPECT_EQ(qztest::readFile("letter.qz"),
-              qztest::perfHeader + crlfLines({"\\HD", "\\+", fill(10) + "Workshop News", "\\="}) +
-                  crlfLines({"\\N!", "\\+", fill(10) + "\\F!.The one by the river.\\,", "\\+", fill(10) + "\\,",
-                             "\\=", "\\S", "\\+", fill(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
-                             fill(10) + "\\,", "\\="}) +
-                  crlfLines({"\\+", fill(29) + "A Letter from the Workshop\\,", "\\+", fill(10) + "\\,", "\\+",
-                             fill(10) + "Dear friends,\\,", "\\+", fill(10) + "\\,", "\\+",
-                             fill(10) + "This letter is set in \\4bold\\1 and \\!underlined\\1 type, and it names the ",
-                             "\\+" + std::string(28, ' ') + "\\F!", fill(10) + "caf\\5w\\1 where we met.\\ \\,", "\\+",
-                             fill(10) + "\\,", "\\+", fill(10) + "With kind regards,\\,", "\\+",
-                             fill(10) + "The Workshop\\,", "\\="}));
+              qztest::perfHeader + crlfLines({"\\HD", "\\+", fills(10) + "Workshop News", "\\="}) +
+                  crlfLines({"\\N!", "\\+", fills(10) + "\\F!.The one by the river.\\,", "\\+", fills(10) + "\\,",
+                             "\\=", "\\S", "\\+", fills(10) + "\\8" + std::string(20, '-') + "\\1\\,", "\\+",
+                             fills(10) + "\\,", "\\="}) +
+                  crlfLines({"\\+", fills(29) + "A Letter from the Workshop\\,", "\\+", fills(10) + "\\,", "\\+",
+                             fills(10) + "Dear friends,\\,", "\\+", fills(10) + "\\,", "\\+",
+                             fills(10) + "This letter is set in \\4bold\\1 and \\!underlined\\1 type, and it names the ",
+                             "\\+" + std::string(28, ' ') + "\\F!", fills(10) + "caf\\5w\\1 where we met.\\ \\,", "\\+",
+                             fills(10) + "\\,", "\\+", fills(10) + "With kind regards,\\,", "\\+",
+                             fills(10) + "The Workshop\\,", "\\="}));
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"err.txt", "letter.qz"}));
 }
 

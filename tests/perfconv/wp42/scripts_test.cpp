@@ -6,7 +6,7 @@
 
 using qztest::bytes;
 using qztest::crlfLines;
-using qztest::fill;
+using qztest::fills;
 using qztest::Rig4;
 
 namespace {
@@ -35,7 +35,7 @@ TEST_P(Wp42Scripts, PutTextInTheRightRow)
 INSTANTIATE_TEST_SUITE_P(
     Rows, Wp42Scripts,
     ::testing::Values(
-        ScriptCase{"superscript", bytes({0xBC, 'x', 'y'}), crlfLines({"\\+          x", fill(11) + "y"}), 5, 1, 0},
+        ScriptCase{"superscript", bytes({0xBC, 'x', 'y'}), crlfLines({"\\+          x", fills(11) + "y"}), 5, 1, 0},
         ScriptCase{"superscript of a superscript", bytes({0xBC, 0xBC, 'x'}),
                    crlfLines({"\\+          x", "\\+          ", ""}), 5, 2, 0},
         ScriptCase{"subscript", bytes({0xBD, 'x'}), crlfLines({"\\+", "", "\\-          x"}), 5, 1, 1},
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                    crlfLines({"\\+          \\7a\\1", ""}), 5, 1, 0},
         // The one item is a soft return: the next line starts on its base row.
         ScriptCase{"superscript of a soft return", bytes({0xBC, 0x0D, 'x'}),
-                   crlfLines({"\\+          ", fill(10), "\\+", fill(10) + "x"}), 5, 1, 0},
+                   crlfLines({"\\+          ", fills(10), "\\+", fills(10) + "x"}), 5, 1, 0},
         ScriptCase{"subscript of a hard return", bytes({0xBD, 0x0A, 'x'}),
-                   crlfLines({"\\+", fill(10) + "\\,", "\\-          ", "\\+", fill(10) + "x", "\\-"}), 5, 1, 1}));
+                   crlfLines({"\\+", fills(10) + "\\,", "\\-          ", "\\+", fills(10) + "x", "\\-"}), 5, 1, 1}));
 
 TEST(Wp42Scripts, FiveRowsUpAreKeptTheSixthEndsTheRun)
 {

@@ -16,15 +16,7 @@
 
 namespace wp5test {
 
-// Bytes written as a string; "\x.." escapes followed by hex digits are
-// split ("\xC3" "A"), so a helper keeps fixtures readable.
-inline std::string bytes(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
+using qztest::bytes;
 
 // A WordPerfect 5.0 document: the 16-byte prefix and then the body.
 inline std::string wp5(std::string_view body)
