@@ -8,6 +8,7 @@
 #include "fixtures.h"
 
 namespace fs = std::filesystem;
+using qztest::endsWith;
 using qztest::readFile;
 using qztest::ScratchDir;
 using qztest::writeFile;
@@ -25,11 +26,6 @@ Outcome perfconv(const std::string& args)
     Outcome r{status, readFile("err.txt")};
     fs::remove("err.txt");
     return r;
-}
-
-bool endsWith(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 using Names = std::vector<std::string>;

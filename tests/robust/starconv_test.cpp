@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qztest::occurrences;
 using qztest::repeated;
 using qztest::ScratchDir;
 using qztest::writeFile;
@@ -45,14 +46,6 @@ Outcome convert(std::string_view document, std::optional<std::string_view> trick
     std::ostringstream err, out;
     int status = starconv::run(args, {err, out, qz::TempPlace::anonymous});
     return {status, qztest::readFile("DOC.QZD"), err.str()};
-}
-
-size_t count(const std::string& text, const std::string& piece)
-{
-    size_t n = 0;
-    for (size_t i = text.find(piece); i != std::string::npos; i = text.find(piece, i + 1))
-        ++n;
-    return n;
 }
 
 std::string lines(size_t n) { return repeated("The quick brown fox jumps over the lazy dog.\r\n", n); }
@@ -150,8 +143,8 @@ TEST(StarconvStress, HundredThousandConsecutiveDotCommands)
     for (const Case& c : cases) {
         Outcome o = convert(repeated(c.line, 100000) + "Text\r\n");
         EXPECT_EQ(o.status, 0) << c.line;
-        EXPECT_EQ(count(o.output, c.inOutput), c.times) << c.line;
-        EXPECT_EQ(count(o.output, "Text"), 1u) << c.line;
+        EXPECT_EQ(occurrences(o.output, c.inOutput), c.times) << c.line;
+        EXPECT_EQ(occurrences(o.output, "Text"), 1u) << c.line;
         EXPECT_TRUE(o.output.ends_with("\\=\r\n")) << c.line;
     }
 }

@@ -8,6 +8,7 @@
 namespace {
 
 using qztest::crlfLines;
+using qztest::occurrences;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
 using qztest::repeated;
@@ -57,14 +58,6 @@ TEST(Stress, PrefixOffsetBeyondTheFile)
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\="}));
 }
 
-size_t count(const std::string& text, const std::string& piece)
-{
-    size_t n = 0;
-    for (size_t i = text.find(piece); i != std::string::npos; i = text.find(piece, i + 1))
-        ++n;
-    return n;
-}
-
 // More notes than there are identifier characters: every note is written,
 // each under its own note-start line.
 TEST(Stress, ThreeHundredNotes)
@@ -77,8 +70,8 @@ TEST(Stress, ThreeHundredNotes)
     for (const std::string& doc : {repeated(note42, 300) + "\n", wp5Prefix() + repeated(note50, 300) + "\n"}) {
         auto c = perfconvBytes(doc);
         EXPECT_EQ(c.status, 0);
-        EXPECT_EQ(count(c.output, "\r\n\\N"), 300u);
-        EXPECT_EQ(count(c.output, "Note"), 300u);
+        EXPECT_EQ(occurrences(c.output, "\r\n\\N"), 300u);
+        EXPECT_EQ(occurrences(c.output, "Note"), 300u);
         EXPECT_TRUE(c.output.ends_with("\\=\r\n"));
     }
 }

@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qztest::endsWith;
 using qztest::repeated;
 using qztest::ScratchDir;
 using qztest::writeFile;
@@ -28,8 +29,6 @@ Outcome convert(const std::string& out, qz::TempPlace temps)
     int status = perfconv::run({"perfconv", "in.wp", out}, {err, temps});
     return {status, err.str()};
 }
-
-bool endsWith(const std::string& s, const std::string& tail) { return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0; }
 
 // A document of n lines of text, a little over 70 bytes each in the output.
 std::string lines(size_t n)

@@ -40,6 +40,19 @@ std::string repeated(std::string_view piece, size_t n)
     return out;
 }
 
+size_t occurrences(std::string_view text, std::string_view piece)
+{
+    size_t n = 0;
+    for (size_t i = text.find(piece); i != std::string_view::npos; i = text.find(piece, i + 1))
+        ++n;
+    return n;
+}
+
+bool endsWith(std::string_view s, std::string_view tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 std::string fills(int n)
 {
     std::string s;

@@ -25,6 +25,12 @@ std::string crlfLines(std::initializer_list<std::string_view> lines);
 // piece written n times over.
 std::string repeated(std::string_view piece, size_t n);
 
+// How many places in text begin with piece, overlapping places included.
+size_t occurrences(std::string_view text, std::string_view piece);
+
+// Whether s ends with tail.
+bool endsWith(std::string_view s, std::string_view tail);
+
 // n fixed blanks, "\ " each: the fill of a base row up to a margin.
 std::string fills(int n);
 
