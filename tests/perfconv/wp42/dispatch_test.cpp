@@ -10,8 +10,10 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
+using qztest::expectRow;
 using qztest::fills;
 using qztest::Rig4;
+using qztest::RowCase;
 
 namespace {
 
@@ -97,14 +99,6 @@ TEST(Wp42Dispatch, SkippedCodesDropEverythingUpToTheirClosingByte)
     }
 }
 
-struct RowCase {
-    const char* title;
-    std::string input;
-    std::string row;  // the base row afterwards
-    int pos;
-    std::string complaints;
-};
-
 class Wp42DispatchRow : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(Wp42DispatchRow, BuildsTheBaseRow)
@@ -112,9 +106,7 @@ TEST_P(Wp42DispatchRow, BuildsTheBaseRow)
     const RowCase& c = GetParam();
     Rig4 r;
     r.feed(c.input);
-    EXPECT_EQ(r.base().line, c.row) << c.title;
-    EXPECT_EQ(r.base().pos, c.pos) << c.title;
-    EXPECT_EQ(r.complaints(), c.complaints) << c.title;
+    expectRow(c, r.base(), r);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 using qztest::bytes;
 using qztest::complaint;
 using qztest::crlfLines;
+using qztest::expectRow;
 using qztest::fills;
 using qztest::Rig4;
 
@@ -142,13 +143,8 @@ TEST(Wp42Spacing, NeverDropsRowsTheLineAlreadyUses)
     EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          x", "\\+", fills(11) + "\\,"}));
 }
 
-struct TextCodeCase {
-    const char* title;
-    std::string input;
-    std::string row;  // the current row afterwards
-    int pos;
-    std::string complaints;
-};
+// Cases whose row is the current row after the input.
+using TextCodeCase = qztest::RowCase;
 
 class Wp42TextCodes : public ::testing::TestWithParam<TextCodeCase> {};
 
@@ -157,9 +153,7 @@ TEST_P(Wp42TextCodes, PlaceTheirText)
     const TextCodeCase& c = GetParam();
     Rig4 rig;
     rig.feed(c.input);
-    EXPECT_EQ(rig.s.w.curRow().line, c.row) << c.title;
-    EXPECT_EQ(rig.s.w.curRow().pos, c.pos) << c.title;
-    EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
+    expectRow(c, rig.s.w.curRow(), rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,8 @@
 // A WordPerfect 4.2 translator on in-memory input, with its group streams
 // opened anonymously, for tests that look at rows, streams and state.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,25 @@ struct Rig4 : PerfconvRig {
     std::string written(qz::group& g) { return readBack(g.file); }
     std::string complaints() const { return err.str(); }
 };
+
+// A 4.2 input and the row it leaves: its text, its column and the
+// complaints of the run.
+struct RowCase {
+    const char* title;
+    std::string input;
+    std::string row;
+    int pos;
+    std::string complaints;
+};
+
+// Expects the row the case looks at to hold its text and column, and the
+// run to have made its complaints.
+inline void expectRow(const RowCase& c, const qz::row& row, const Rig4& rig)
+{
+    EXPECT_EQ(row.line, c.row) << c.title;
+    EXPECT_EQ(row.pos, c.pos) << c.title;
+    EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
+}
 
 // A complaint as perfconv writes it, with the 4.2 row and page.
 inline std::string complaint(std::string_view st, int row = 1, int page = 1)
