@@ -18,6 +18,8 @@ extern char** environ;
 
 namespace {
 
+using qztest::sanitized;
+
 constexpr long peakLimitKiB = 64 * 1024;
 constexpr size_t documentBytes = 100 * 1024 * 1024;
 
@@ -62,12 +64,6 @@ std::string tailOf(const std::string& name, size_t n)
     tail.resize(static_cast<size_t>(in.gcount()));
     return tail;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
 
 struct MemoryCase {
     const char* name;

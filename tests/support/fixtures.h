@@ -102,6 +102,14 @@ struct Conversion {
 // with anonymous temporary streams. options are placed before the names.
 Conversion perfconvBytes(std::string_view document, std::vector<std::string> options = {});
 
+// Whether this build runs under AddressSanitizer, which makes runs slower and
+// their memory larger.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool sanitized = true;
+#else
+inline constexpr bool sanitized = false;
+#endif
+
 // Runs a command through the shell and returns its exit status.
 int shell(const std::string& command);
 
