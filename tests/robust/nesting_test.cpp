@@ -10,12 +10,9 @@ namespace {
 
 using qztest::perfconvBytes;
 using qztest::repeated;
+using qztest::wp5Prefix;
 
 constexpr int deep = 100000;
-
-// The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
-// the document area, padded to it.
-std::string wp5(const std::string& body) { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0') + body; }
 
 enum class Version { wp42, wp50 };
 
@@ -32,7 +29,7 @@ TEST_P(Nested, HundredThousandLevelsConvert)
 {
     const NestCase& c = GetParam();
     std::string body = repeated(c.open, deep) + "Marker" + repeated(c.close, deep) + "\n";
-    auto out = perfconvBytes(c.version == Version::wp50 ? wp5(body) : body);
+    auto out = perfconvBytes(c.version == Version::wp50 ? wp5Prefix() + body : body);
     EXPECT_EQ(out.status, 0);
     EXPECT_NE(out.output.find("Marker"), std::string::npos);
     EXPECT_TRUE(out.output.ends_with("\\=\r\n"));

@@ -12,6 +12,7 @@ using qztest::occurrences;
 using qztest::perfconvBytes;
 using qztest::perfHeader;
 using qztest::repeated;
+using qztest::wp5Prefix;
 
 constexpr size_t tenMegabytes = 10 * 1024 * 1024;
 
@@ -33,10 +34,6 @@ std::string unsplittableLine(const std::string& text)
 {
     return crlfLines({"\\+", "", "\\+"}) + margin + text + "\r\n";
 }
-
-// The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
-// the document area, padded to it.
-std::string wp5Prefix() { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0'); }
 
 TEST(Stress, TenMegabytesWithoutALineEnd)
 {

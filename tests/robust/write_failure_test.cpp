@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using qztest::endsWith;
 using qztest::repeated;
 using qztest::ScratchDir;
+using qztest::wp5Prefix;
 using qztest::writeFile;
 
 struct Outcome {
@@ -62,9 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Perfconv, FullOutput,
                                            FullOutputCase{"longerThanTheBuffers", 20000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
-// the document area, padded to it.
-std::string wp5(const std::string& body) { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0') + body; }
+// A 5.0 document with the given body.
+std::string wp5(const std::string& body) { return wp5Prefix() + body; }
 
 // A 5.0 footnote: the code, its subfunction, the length 9 (whose low byte
 // ends the text), 0x8D, the text, the length, subfunction and code again.

@@ -74,6 +74,8 @@ void placeText(qz::Writer& w, std::string_view text)
     }
 }
 
+std::string wp5Prefix() { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0'); }
+
 const std::string perfHeader = crlfLines({"\\1qz", "\\U1STANDARD", "\\U4BOLD", "\\U6SYMBOL", "\\U8LINEDRAW", "\\U!UNDERLIN"});
 
 std::string readFile(const fs::path& p)

@@ -38,6 +38,10 @@ std::string fills(int n);
 // blanks are breakable spaces.
 void placeText(qz::Writer& w, std::string_view text);
 
+// The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
+// the document area, padded to it with zeros.
+std::string wp5Prefix();
+
 // The six lines that open every perfconv document.
 extern const std::string perfHeader;
 
