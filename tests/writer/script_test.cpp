@@ -122,10 +122,7 @@ TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
     EXPECT_EQ(w.mainG.CurRow, 5);
     qztest::placeText(w, "b");
     w.flush();
-    w.mainG.file.rewind();
-    char buf[64] = {};
-    size_t n = w.mainG.file.read(buf, sizeof buf);
-    EXPECT_EQ(std::string(buf, n), crlfLines({"\\+", " ", "\\+", "b"}));
+    EXPECT_EQ(qztest::readBack(w.mainG.file), crlfLines({"\\+", " ", "\\+", "b"}));
 }
 
 TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
