@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 using qztest::readFile;
 using qztest::ScratchDir;
 using qztest::writeFile;
+using startest::bannerText;
 
 namespace {
 
@@ -32,10 +33,6 @@ Outcome starconv(const std::string& args)
 }
 
 using Names = std::vector<std::string>;
-
-const std::string bannerText =
-    "STARCONV -WordStar to Quazel Converter Version 1.00\n"
-    "Free software: no warranty; check every converted document.\n";
 
 }  // namespace
 
