@@ -17,6 +17,9 @@ constexpr uint8_t noteHeadEnd = 0x8D;
 constexpr uint8_t numberedStyle = 0x02;
 constexpr uint8_t firstNoteNumber = 0x21;
 constexpr uint8_t lastNoteNumber = 0xFF;
+// The backslash is never an identifier: after "\F" or "\N" it would read as
+// the start of an escape.
+constexpr uint8_t backslash = 0x5C;
 constexpr int noteOptionSkip = 74 + 1;
 constexpr int shortSeparator = 20;
 
@@ -104,13 +107,13 @@ void startNote(Perfconv& s, uint8_t num)
     writeStreamLine(s, s.w.noteG, std::string("\\N") + static_cast<char>(num));
 }
 
-// Identifiers run from "!" up to 0xFF; after the 223rd note they start again
-// at "!" (never 0x00, which cannot stand in a row), and the first repeated
-// identifier of each round is reported.
+// Identifiers run from "!" up to 0xFF, the backslash left out; after the
+// 222nd note they start again at "!" (never 0x00, which cannot stand in a
+// row), and the first repeated identifier of each round is reported.
 uint8_t nextNoteNumber(Perfconv& s)
 {
     if (s.t4.notesWrapped) {
-        complain(s, "more than 223 notes: note identifiers repeat");
+        complain(s, "more than 222 notes: note identifiers repeat");
         s.t4.notesWrapped = false;
     }
     uint8_t num = s.t4.noteNumber;
@@ -119,6 +122,8 @@ uint8_t nextNoteNumber(Perfconv& s)
         s.t4.notesWrapped = true;
     } else {
         ++s.t4.noteNumber;
+        if (s.t4.noteNumber == backslash)
+            ++s.t4.noteNumber;
     }
     return num;
 }

@@ -132,19 +132,23 @@ TEST(Wp42Notes, ADocumentWithoutNotesHasNoSeparator)
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fill(10) + "Hi", "\\="}));
 }
 
-TEST(Wp42Notes, IdentifiersStartAgainAfterThe223rdNote)
+// The identifiers are "!" to 0xFF without the backslash: 222 of them.
+TEST(Wp42Notes, IdentifiersStartAgainAfterThe222ndNote)
 {
     Rig4 rig;
     std::string doc;
-    for (int i = 0; i < 224; ++i)
+    for (int i = 0; i < 223; ++i)
         doc += note("");
     rig.feed(doc);
     std::string notes = rig.written(rig.s.w.noteG);
     EXPECT_NE(notes.find("\\N\xFF\r\n"), std::string::npos);
     EXPECT_EQ(notes.find(std::string("\\N") + '\0'), std::string::npos);
+    EXPECT_EQ(notes.find("\\N\\\r\n"), std::string::npos);
+    EXPECT_NE(notes.find("\\N[\r\n\\+"), std::string::npos);
+    EXPECT_NE(notes.find("\\N]\r\n\\+"), std::string::npos);
     EXPECT_EQ(notes.rfind("\\N!\r\n"), notes.rfind("\\N"));
     EXPECT_NE(notes.find("\\N!\r\n"), notes.rfind("\\N!\r\n"));
-    EXPECT_EQ(rig.complaints(), complaint("more than 223 notes: note identifiers repeat", 223 * 2 + 1));
+    EXPECT_EQ(rig.complaints(), complaint("more than 222 notes: note identifiers repeat", 222 * 2 + 1));
 }
 
 TEST(Wp42Notes, TheEndOfTheInputInsideTheNoteHeadEndsTheRun)
