@@ -101,7 +101,7 @@ private:
         uint64_t x = 0;
         std::memcpy(&x, p, sizeof x);
         uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
-        uint64_t above7E = (x + ones * (0x7F - 0x7E)) | x;  // high bit where a byte > 0x7E
+        uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
         uint64_t slash = x ^ (ones * 0x5C);
         uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
         return ((below20 | above7E | isSlash) & highs) == 0;
@@ -126,8 +126,8 @@ public:
     // What is gathered is written out when the stream goes away unclosed, as
     // after a fatal error: the temporary files left behind hold it all.
     ~TextStream() { drain(); }
-    TextStream(TextStream&&) = default;
-    TextStream& operator=(TextStream&&) = default;
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
 
     // Creates or empties the named file for writing (and reading when
     // readBack is set).
