@@ -133,6 +133,8 @@ Definition getmacro(Starconv& s, TrickFile& f, trickmacro& m)
 
 bool isSeparator(int16_t c) { return c == -1 || c == EOFMARK || iswhitespace(static_cast<uint8_t>(c)); }
 
+bool isWordByte(unsigned char b) { return !isSeparator(static_cast<int8_t>(b)); }
+
 }  // namespace
 
 void readtrick(Starconv& s, const std::string& fileName)
@@ -174,6 +176,10 @@ bool getinputstring(Starconv& s, std::string& buf)
 {
     buf.clear();
     while (buf.size() < wordMax) {
+        // The word's bytes that lie in the reader's buffer are taken at once.
+        buf += s.inFile.takeWhile(isWordByte, wordMax - buf.size());
+        if (buf.size() == wordMax)
+            break;
         int16_t c = s.nextChar();
         if (s.atEnd() || isSeparator(c)) {
             s.giveBack(c);

@@ -3,6 +3,7 @@
 // for the input documents, and a stream that writes DOS text (every line end
 // a CR LF pair) into temporary files and the output document.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -51,15 +52,15 @@ public:
         return static_cast<unsigned char>(buf_[next_++]);
     }
     // Takes the run of bytes that lies in the buffer from the next byte on
-    // and that `accept` holds for. The run may be empty; it never reaches
-    // past the buffer, nor takes a byte given back.
+    // and that `accept` holds for, at most `most` of them. The run may be
+    // empty; it never reaches past the buffer, nor takes a byte given back.
     template <typename Accept>
-    std::string_view takeWhile(Accept accept)
+    std::string_view takeWhile(Accept accept, size_t most = SIZE_MAX)
     {
         if (pushed_ >= 0)
             return {};
         const char* start = buf_.data() + next_;
-        const char* end = buf_.data() + buf_.size();
+        const char* end = start + std::min(most, buf_.size() - next_);
         const char* p = start;
         while (p < end && accept(static_cast<unsigned char>(*p)))
             ++p;

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         NestCase{"flushRight42", Version::wp42, "\xC4\x01\x01\x0F\xC4", "\x84"},
         NestCase{"bold50", Version::wp50, "\xC3\x0C\xC3", "\xC4\x0C\xC4"},
         NestCase{"underline50", Version::wp50, "\xC3\x0E\xC3", "\xC4\x0E\xC4"},
+        NestCase{"superOfSub50", Version::wp50, "\xC3\x05\xC3\xC3\x06\xC3", "\xC4\x06\xC4\xC4\x05\xC4"},
         NestCase{"centre50", Version::wp50, "\xC1\xE0\x01\x01\x01\x01\x02\x01\xC1", "\x83"},
         NestCase{"indent50", Version::wp50, "\xC2\x01\x58\x02\x01\x01\x01\x01\x0F\x01\xC2", "\xC6\x01\x01\x01\x01\xC6"},
         NestCase{"noteInNote50", Version::wp50, "\xD6\x01\x7F\x01\x8D", "\x7F\x01\x01\xD6"}),

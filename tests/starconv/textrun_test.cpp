@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "starconv.h"
 #include "starconv_fixture.h"
 
 using qztest::crlfLines;
@@ -36,4 +37,16 @@ TEST(StarconvTextRuns, TrickModeRunStopsWhereAMacroMayBegin)
     // t begins the macro the: it matches in xthey and not in xtab.
     auto run = startest::convertTrick(" xthey xtab", "the 6 t\r\n");
     EXPECT_EQ(run.output, header() + crlfLines({"\\+", " x\\6t\\1y xtab", "\\="}));
+}
+
+TEST(StarconvTextRuns, TrickModeWordsAreCutAtTheBufferSize)
+{
+    // The word buffer holds 511 bytes: pi at bytes 510 and 511 is cut in two
+    // and not replaced; one byte earlier it is.
+    for (size_t before : {starconv::wordMax - 1, starconv::wordMax - 2}) {
+        std::string xs(before, 'x');
+        auto run = startest::convertTrick(xs + "pi", "pi 7 p");
+        std::string text = before == starconv::wordMax - 1 ? xs + "pi" : xs + "\\7p\\1";
+        EXPECT_EQ(run.output, header() + crlfLines({"\\+", "", "\\+", text, "\\="})) << before;
+    }
 }
