@@ -22,7 +22,7 @@ std::string bytes(std::initializer_list<int> values);
 // Joins lines, each followed by CR LF, as they stand in a Quazel document.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
 
-// piece written n times over.
+// The piece written n times over.
 std::string repeated(std::string_view piece, size_t n);
 
 // How many places in text begin with piece, overlapping places included.
