@@ -1,5 +1,6 @@
 #include "stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qz {
@@ -48,6 +49,27 @@ bool ByteReader::refill()
 int64_t ByteReader::tell() const
 {
     return bufStart_ + static_cast<int64_t>(next_) - (pushed_ >= 0 ? 1 : 0);
+}
+
+size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
+{
+    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
+    if (pos < 0)
+        return 0;
+    if (!file_ || (pos >= bufStart_ && pos + static_cast<int64_t>(n) <= bufEnd)) {
+        if (pos < bufStart_ || pos >= bufEnd)
+            return 0;
+        size_t got = std::min(n, static_cast<size_t>(bufEnd - pos));
+        std::memcpy(to, buf_.data() + (pos - bufStart_), got);
+        return got;
+    }
+    // The file stands at the end of the buffer; it is put back there.
+    if (std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0)
+        return 0;
+    size_t got = std::fread(to, 1, n, file_.get());
+    failed_ = failed_ || std::ferror(file_.get()) != 0;
+    std::fseek(file_.get(), static_cast<long>(bufEnd), SEEK_SET);
+    return got;
 }
 
 void ByteReader::seek(int64_t pos)

@@ -91,6 +91,10 @@ public:
     // Offset of the next byte to be read (a byte given back counts as unread).
     int64_t tell() const;
     void seek(int64_t pos);
+    // Copies up to n bytes from the offset pos into to, without moving the
+    // reader; returns how many there were. Cheap wherever pos lies, so that
+    // a look far ahead costs no more than the bytes it reads.
+    size_t readAt(int64_t pos, char* to, size_t n);
 
 private:
     bool refill();
