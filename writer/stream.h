@@ -81,6 +81,19 @@ public:
         return {buf_.data() + start, next_ - start};
     }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
+    // A run of bytes whose low seven bits are text (isText), as WordStar
+    // marks the last letter of a word by its high bit. Eight bytes at a time
+    // while they all are, then byte by byte.
+    std::string_view takeLowText()
+    {
+        if (pushed_ >= 0)
+            return {};
+        size_t start = next_;
+        while (buf_.size() - next_ >= 8 && allText(buf_.data() + next_, lowBits))
+            next_ += 8;
+        takeWhile([](unsigned char b) { return isText(b & 0x7F); });
+        return {buf_.data() + start, next_ - start};
+    }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
     // Set when the last get met the end of the input.
@@ -94,13 +107,16 @@ public:
 
 private:
     bool refill();
-    // Whether the eight bytes at p are all text (isText).
-    static bool allText(const char* p)
+    static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+    // Whether the eight bytes at p, with the bits outside mask cleared, are
+    // all text (isText).
+    static bool allText(const char* p, uint64_t mask = ~uint64_t{0})
     {
         constexpr uint64_t ones = 0x0101010101010101u;
         constexpr uint64_t highs = 0x8080808080808080u;
         uint64_t x = 0;
         std::memcpy(&x, p, sizeof x);
+        x &= mask;
         uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
         uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
         uint64_t slash = x ^ (ones * 0x5C);
