@@ -101,6 +101,10 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);
+// Places the run of text that follows a byte just translated, when that byte
+// was a printable character other than the backslash; every translator loop
+// over text calls it after its translate4 or translate5.
+void placeFollowingText(Perfconv& s, int16_t ch);
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);
 void FindStartDoc(Perfconv& s, uint32_t LenPrefix);

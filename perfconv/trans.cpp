@@ -12,13 +12,15 @@ constexpr uint8_t wp5Mark = 0xFF;
 // The bytes of the prefix read before its rest is skipped: the mark, the
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
+}  // namespace
 
 // Both translators place a printable character (0x21 to 0x7E but the
 // backslash) at the column its row has reached and a blank with doSpace,
 // and after such a character that is all either does for the text that
 // follows. So the blanks and characters that follow one in the document
 // body are placed in one go: most of a document is text, and this spares a
-// dispatch for every letter and every blank between words.
+// dispatch for every letter and every blank between words. A run never holds
+// a code byte, so it never passes the byte that ends a handler's loop.
 void placeFollowingText(Perfconv& s, int16_t ch)
 {
     auto b = static_cast<uint8_t>(ch);
@@ -28,8 +30,6 @@ void placeFollowingText(Perfconv& s, int16_t ch)
     if (!run.empty())
         s.w.placeText(run);
 }
-
-}  // namespace
 
 void translate(Perfconv& s)
 {

@@ -93,7 +93,7 @@ void placeFollowingText(Starconv& s, int16_t c)
 {
     if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
         return;
-    std::string_view run = s.inFile.takeWhile(isRunText);
+    std::string_view run = s.inFile.takeLowText();
     if (!run.empty())
         s.w.placeLowBits(run);
 }

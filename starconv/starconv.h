@@ -39,7 +39,8 @@ constexpr int STARTBIT = 0x20;
 // blanks, printable characters and their forms with bit 7, but the
 // backslash and 0xFF, which ends the document. Placed one after the other,
 // each goes to the column the one before reached, so a run of them is
-// placed in one go.
+// placed in one go. These are the bytes whose low seven bits are text, as
+// ByteReader::takeLowText takes them.
 inline bool isRunText(unsigned char b)
 {
     return (b >= 0x20 && b <= 0x7E && b != 0x5C) || (b >= 0xA0 && b <= 0xFE && b != 0xDC);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "writer.h"
 
@@ -89,10 +90,12 @@ void Writer::placeLowBits(std::string_view text)
 {
     setPosition();
     row& r = curRow();
+    // Copied whole, then the high bits cleared in place: a loop over one
+    // array, which the compiler turns into wide instructions.
     size_t at = r.line.size();
-    r.line.resize(at + text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        r.line[at + i] = static_cast<char>(text[i] & 0x7F);
+    r.line += text;
+    for (char& c : std::span(r.line).subspan(at))
+        c = static_cast<char>(c & 0x7F);
     r.pos += static_cast<int>(text.size());
 }
 

@@ -4,6 +4,7 @@
 // a CR LF pair) into temporary files and the output document.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -68,19 +69,12 @@ public:
         return {start, static_cast<size_t>(p - start)};
     }
     // A run of text: the blanks and printable characters, 0x20 to 0x7E,
-    // other than the backslash. Eight bytes at a time while they are all
-    // text, then byte by byte.
-    std::string_view takeText()
-    {
-        if (pushed_ >= 0)
-            return {};
-        size_t start = next_;
-        while (buf_.size() - next_ >= 8 && allText(buf_.data() + next_))
-            next_ += 8;
-        takeWhile(isText);
-        return {buf_.data() + start, next_ - start};
-    }
+    // other than the backslash.
+    std::string_view takeText() { return takeRun(~uint64_t{0}); }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
+    // A run of bytes whose low seven bits are text (isText), as WordStar
+    // marks the last letter of a word by its high bit.
+    std::string_view takeLowText() { return takeRun(lowBits); }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
     // Set when the last get met the end of the input.
@@ -98,18 +92,44 @@ public:
 
 private:
     bool refill();
-    // Whether the eight bytes at p are all text (isText).
-    static bool allText(const char* p)
+    static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+    // The run of bytes that are text (isText) once the bits outside mask are
+    // cleared. Eight bytes at a time: the lowest flag of nonText marks the
+    // first byte that is not text, so the run ends there without a byte
+    // by byte search (and its branch missed at every run's end).
+    std::string_view takeRun(uint64_t mask)
+    {
+        if (pushed_ >= 0)
+            return {};
+        size_t start = next_;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (buf_.size() - next_ >= 8) {
+                uint64_t flags = nonText(buf_.data() + next_, mask);
+                if (flags != 0) {
+                    next_ += static_cast<size_t>(std::countr_zero(flags) / 8);
+                    return {buf_.data() + start, next_ - start};
+                }
+                next_ += 8;
+            }
+        }
+        takeWhile([mask](unsigned char b) { return isText(b & static_cast<unsigned char>(mask)); });
+        return {buf_.data() + start, next_ - start};
+    }
+    // The high bit of each of the eight bytes at p that, with the bits
+    // outside mask cleared, is not text (isText). A borrow or carry between
+    // bytes can flag a byte above a flagged one, never the lowest flagged.
+    static uint64_t nonText(const char* p, uint64_t mask)
     {
         constexpr uint64_t ones = 0x0101010101010101u;
         constexpr uint64_t highs = 0x8080808080808080u;
         uint64_t x = 0;
         std::memcpy(&x, p, sizeof x);
+        x &= mask;
         uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
         uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
         uint64_t slash = x ^ (ones * 0x5C);
         uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
-        return ((below20 | above7E | isSlash) & highs) == 0;
+        return (below20 | above7E | isSlash) & highs;
     }
 
     FilePtr file_;

@@ -108,6 +108,7 @@ void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
         if (s.atEnd() || static_cast<uint8_t>(c) == endOfText)
             break;
         translate4(s, c);
+        placeFollowingText(s, c);
     }
     // A note opened in the text ends with it.
     if (s.w.curGroup == &s.w.noteG)

@@ -68,6 +68,7 @@ void translateText(Perfconv& s, IsEnd isEnd)
         if (s.atEnd() || isEnd(c))
             return;
         translate4(s, c);
+        placeFollowingText(s, c);
     }
 }
 }  // namespace

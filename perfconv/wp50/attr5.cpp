@@ -35,6 +35,7 @@ int attributedText(Perfconv& s)
         if (b == attrOffCode || endsDocument(b))
             return b;
         translate5(s, b);
+        placeFollowingText(s, b);
     }
     return -1;
 }
@@ -121,6 +122,7 @@ void doWP5Script(Perfconv& s, int script)
         if (b == attrOffCode || endsDocument(b))
             break;
         translate5(s, b);
+        placeFollowingText(s, b);
     }
     if (b != attrOffCode)
         return;

@@ -46,6 +46,7 @@ uint8_t translateUntil(Perfconv& s, std::initializer_list<uint8_t> ends)
             if (b == e)
                 return b;
         translate5(s, b);
+        placeFollowingText(s, b);
     }
 }
 
@@ -107,6 +108,7 @@ uint8_t indentedText(Perfconv& s)
         if (b == endIndentCode || endsDocument(b) || s.t5.indent == 0 || b == hardReturn)
             return b;
         translate5(s, b);
+        placeFollowingText(s, b);
     }
 }
 
@@ -153,6 +155,7 @@ void doWP5Center(Perfconv& s)
         if (b == endOfText || endsDocument(b) || s.t5.center == 0)
             return;
         translate5(s, b);
+        placeFollowingText(s, b);
     }
 }
 
