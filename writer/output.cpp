@@ -2,15 +2,17 @@
 // header, then the header, note and main groups copied from their temporary
 // files.
 
-#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "writer.h"
 
 namespace qz {
 
 namespace {
-constexpr size_t copyBlock = 512;
+// Large blocks, so that copying a group costs a few library calls per
+// block of the file's buffer, not one per 512 bytes.
+constexpr size_t copyBlock = size_t{1} << 16;
 
 constexpr std::string_view documentHeader =
     "\\1qz\n"
@@ -35,7 +37,7 @@ void Writer::copyGroup(group& g, TextStream& out)
     g.file.rewind();
     if (!g.file.ok())
         host.croak("can't write", g.fname);
-    std::array<char, copyBlock> block;
+    std::vector<char> block(copyBlock);
     size_t n = 0;
     do {
         n = g.file.read(block.data(), block.size());

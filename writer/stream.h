@@ -188,8 +188,8 @@ private:
     bool opened(std::FILE* f);
     void drain();
 
-    // The library's buffer of the file, through which the 512-byte blocks of
-    // the copy into the output document are read; it outlives file_.
+    // The library's buffer of the file, through which the blocks of the copy
+    // into the output document are read; it outlives file_.
     std::unique_ptr<char[]> fileBuffer_;
     FilePtr file_;
     std::string pending_;  // bytes written but not yet handed to the file
