@@ -31,6 +31,50 @@ public:
     // True when the page is full; the next page then begins.
     bool pageDue();
 
+    // The pages of a document until it is full: a heading every twelve
+    // paragraphs, a page break whenever a page is full.
+    template <typename Heading, typename Paragraph, typename PageBreak>
+    void pages(Heading heading, Paragraph paragraph, PageBreak pageBreak)
+    {
+        for (int n = 0; !full(); ++n) {
+            if (n % 12 == 0)
+                heading();
+            paragraph();
+            if (pageDue())
+                pageBreak();
+        }
+    }
+
+    // Lays a paragraph's words out in lines of fill's width: a blank between
+    // two words, softReturn where a line breaks; word writes each word.
+    template <typename Return, typename WordFn>
+    void wrapWords(LineFill& fill, Return softReturn, WordFn word)
+    {
+        for (const Word& w : prose.paragraph()) {
+            switch (fill.before(w.width())) {
+            case LineFill::Sep::none: break;
+            case LineFill::Sep::space: put(' '); break;
+            case LineFill::Sep::lineBreak:
+                put(softReturn);
+                countLine();
+                break;
+            }
+            word(w);
+        }
+    }
+
+    // Ends a paragraph: its note when one is due, then an empty line.
+    template <typename Return, typename Note>
+    void endParagraph(Return hardReturn, Note note)
+    {
+        if (noteDue())
+            note();
+        put(hardReturn);
+        put(hardReturn);
+        countLine();
+        countLine();
+    }
+
     Prose prose;
 
 private:

@@ -22,14 +22,8 @@ public:
     std::string make()
     {
         prologue();
-        int n = 0;
-        while (!b_.full()) {
-            if (n++ % 12 == 0)
-                heading();
-            paragraph();
-            if (b_.pageDue())
-                b_.put({0xDC, 0x00, 0x00, 0xDC, 0x8C});  // hard page
-        }
+        b_.pages([this] { heading(); }, [this] { paragraph(); },
+                 [this] { b_.put({0xDC, 0x00, 0x00, 0xDC, 0x8C}); });  // hard page
         return b_.take();
     }
 
@@ -74,22 +68,8 @@ private:
             b_.put({0xCC, 0x00, indentColumn, 0xCC});
             fill = LineFill(lineWidth - (indentColumn - 10));
         }
-        for (const Word& w : b_.prose.paragraph()) {
-            switch (fill.before(w.width())) {
-            case LineFill::Sep::none: break;
-            case LineFill::Sep::space: b_.put(' '); break;
-            case LineFill::Sep::lineBreak:
-                b_.put(softReturn);
-                b_.countLine();
-                break;
-            }
-            word(w);
-        }
-        if (b_.noteDue())
-            note();
-        b_.put({hardReturn, hardReturn});
-        b_.countLine();
-        b_.countLine();
+        b_.wrapWords(fill, softReturn, [this](const Word& w) { word(w); });
+        b_.endParagraph(hardReturn, [this] { note(); });
     }
 
     void word(const Word& w)

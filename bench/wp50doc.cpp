@@ -45,14 +45,7 @@ public:
         pageFormat();
         headFoot(0, b_.prose.title());
         headFoot(2, "Company Confidential");
-        int n = 0;
-        while (!b_.full()) {
-            if (n++ % 12 == 0)
-                heading();
-            paragraph();
-            if (b_.pageDue())
-                pageEnd();
-        }
+        b_.pages([this] { heading(); }, [this] { paragraph(); }, [this] { pageEnd(); });
         return b_.take();
     }
 
@@ -136,22 +129,8 @@ private:
             b_.put(0xC2);
             fill = LineFill(lineWidth - (indentColumn - 10));
         }
-        for (const Word& w : b_.prose.paragraph()) {
-            switch (fill.before(w.width())) {
-            case LineFill::Sep::none: break;
-            case LineFill::Sep::space: b_.put(' '); break;
-            case LineFill::Sep::lineBreak:
-                b_.put(softReturn);
-                b_.countLine();
-                break;
-            }
-            word(w);
-        }
-        if (b_.noteDue())
-            note();
-        b_.put({hardReturn, hardReturn});
-        b_.countLine();
-        b_.countLine();
+        b_.wrapWords(fill, softReturn, [this](const Word& w) { word(w); });
+        b_.endParagraph(hardReturn, [this] { note(); });
     }
 
     void word(const Word& w)

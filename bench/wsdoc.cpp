@@ -41,14 +41,7 @@ public:
     std::string make()
     {
         prologue();
-        int n = 0;
-        while (!b_.full()) {
-            if (n++ % 12 == 0)
-                heading();
-            paragraph();
-            if (b_.pageDue())
-                b_.put(".PA\r\n");
-        }
+        b_.pages([this] { heading(); }, [this] { paragraph(); }, [this] { b_.put(".PA\r\n"); });
         b_.put(endOfFile);
         return b_.take();
     }
@@ -98,12 +91,7 @@ private:
             }
             word(p[i], i + 1 < p.size());
         }
-        if (b_.noteDue())
-            b_.put("\x14" "1\x14");  // a raised note number
-        b_.put(hardReturn);
-        b_.put(hardReturn);
-        b_.countLine();
-        b_.countLine();
+        b_.endParagraph(hardReturn, [this] { b_.put("\x14" "1\x14"); });  // a raised note number
     }
 
     // A word; one followed by more text has its last letter flagged.
