@@ -3,17 +3,12 @@
 // files.
 
 #include <cstdio>
-#include <vector>
 
 #include "writer.h"
 
 namespace qz {
 
 namespace {
-// Large blocks, so that copying a group costs a few library calls per
-// block of the file's buffer, not one per 512 bytes.
-constexpr size_t copyBlock = size_t{1} << 16;
-
 constexpr std::string_view documentHeader =
     "\\1qz\n"
     "\\U1STANDARD\n"
@@ -34,16 +29,8 @@ bool Writer::tempfile(group& g, std::string_view tempname)
 // Copies a group's temporary stream whole, block by block, into out.
 void Writer::copyGroup(group& g, TextStream& out)
 {
-    g.file.rewind();
-    if (!g.file.ok())
+    if (!out.appendWhole(g.file))
         host.croak("can't write", g.fname);
-    std::vector<char> block(copyBlock);
-    size_t n = 0;
-    do {
-        n = g.file.read(block.data(), block.size());
-        if (n > 0)
-            out.putRaw(std::string_view(block.data(), n));
-    } while (n == block.size());
 }
 
 void Writer::mergeFiles(TextStream& outFile, std::string_view outName)

@@ -7,7 +7,6 @@ namespace qz {
 
 namespace {
 constexpr size_t readBlock = 1 << 16;
-constexpr size_t fileBufferSize = size_t{1} << 16;
 }  // namespace
 
 bool ByteReader::open(const std::string& name)
@@ -92,13 +91,14 @@ void ByteReader::seek(int64_t pos)
 bool TextStream::opened(std::FILE* f)
 {
     file_.reset(f);
-    pending_.clear();
+    used_ = bufferSize;
     ok_ = true;
     if (!file_)
         return false;
-    if (!fileBuffer_)
-        fileBuffer_ = std::make_unique_for_overwrite<char[]>(fileBufferSize);
-    std::setvbuf(file_.get(), fileBuffer_.get(), _IOFBF, fileBufferSize);
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize);
+    used_ = 0;
     return true;
 }
 
@@ -119,11 +119,29 @@ bool TextStream::createAnonymous()
 
 void TextStream::drain()
 {
-    if (pending_.empty() || !file_)
+    if (!file_ || used_ == 0)
         return;
-    if (std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size())
+    if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
         ok_ = false;
-    pending_.clear();
+    used_ = 0;
+}
+
+// Fills the buffer and hands it over whole, as often as the bytes fill it:
+// every block reaches the file at an offset that is a multiple of the
+// buffer's size, which spares the file system the partial pages that
+// unaligned blocks would leave at both their ends.
+void TextStream::putLarge(std::string_view bytes)
+{
+    if (!file_)
+        return;
+    while (!bytes.empty()) {
+        size_t n = std::min(bytes.size(), bufferSize - used_);
+        std::memcpy(buffer_.get() + used_, bytes.data(), n);
+        used_ += n;
+        bytes.remove_prefix(n);
+        if (used_ == bufferSize)
+            drain();
+    }
 }
 
 void TextStream::putText(std::string_view text)
@@ -156,11 +174,32 @@ size_t TextStream::read(char* to, size_t n)
     return file_ ? std::fread(to, 1, n, file_.get()) : 0;
 }
 
+bool TextStream::appendWhole(TextStream& src)
+{
+    src.rewind();
+    if (!src.ok())
+        return false;
+    if (!file_)
+        return true;
+    // Read straight into the free end of the buffer, so that the blocks
+    // stay aligned as putLarge keeps them.
+    size_t wanted = 0, n = 0;
+    do {
+        wanted = bufferSize - used_;
+        n = src.read(buffer_.get() + used_, wanted);
+        used_ += n;
+        if (used_ == bufferSize)
+            drain();
+    } while (n == wanted);
+    return true;
+}
+
 bool TextStream::close()
 {
     if (!file_)
         return ok_;
     drain();
+    used_ = bufferSize;
     std::FILE* f = file_.release();
     bool flushed = std::fflush(f) == 0 && !std::ferror(f);
     bool closed = std::fclose(f) == 0;

@@ -166,11 +166,12 @@ public:
     // Bytes written unchanged.
     void putRaw(std::string_view bytes)
     {
-        if (!file_)
+        if (bytes.size() < bufferSize - used_) {
+            std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+            used_ += bytes.size();
             return;
-        pending_.append(bytes);
-        if (pending_.size() >= drainSize)
-            drain();
+        }
+        putLarge(bytes);
     }
     void putLineEnd() { putRaw("\r\n"); }
 
@@ -179,20 +180,29 @@ public:
     void rewind();
     // Reads up to n bytes; returns how many were read.
     size_t read(char* to, size_t n);
+    // Appends the whole of src, from its start, unchanged; false when src
+    // could not be written out first. Write errors here are remembered as
+    // for every other write.
+    bool appendWhole(TextStream& src);
     // Writes out, flushes and closes; false when a write or the close failed.
     bool close();
 
 private:
-    static constexpr size_t drainSize = size_t{1} << 16;
+    static constexpr size_t bufferSize = size_t{1} << 16;
 
     bool opened(std::FILE* f);
     void drain();
+    // The bytes that do not fit in what is left of the buffer.
+    void putLarge(std::string_view bytes);
 
-    // The library's buffer of the file, through which the blocks of the copy
-    // into the output document are read; it outlives file_.
-    std::unique_ptr<char[]> fileBuffer_;
+    // The file is unbuffered: the stream hands it whole blocks, so the
+    // library's own buffer would only add a copy of every byte.
     FilePtr file_;
-    std::string pending_;  // bytes written but not yet handed to the file
+    // Bytes written but not yet handed to the file: the first used_ of
+    // bufferSize. A stream that is not open has no room, so every write
+    // takes the path that drops it.
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = bufferSize;
     bool ok_ = true;
 };
 
