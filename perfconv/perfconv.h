@@ -101,10 +101,15 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);
-// Places the run of text that follows a byte just translated, when that byte
-// was a printable character other than the backslash; every translator loop
-// over text calls it after its translate4 or translate5.
-void placeFollowingText(Perfconv& s, int16_t ch);
+// Whether a byte is a printable character other than the backslash: both
+// translators place such a character at the column its row has reached,
+// and the blanks and characters after it as doSpace and again that path
+// would, so the loops over text place it with the run that follows.
+inline bool startsTextRun(int16_t ch)
+{
+    auto b = static_cast<uint8_t>(ch);
+    return b != ' ' && qz::ByteReader::isText(b);
+}
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);
 void FindStartDoc(Perfconv& s, uint32_t LenPrefix);

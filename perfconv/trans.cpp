@@ -14,36 +14,16 @@ constexpr uint8_t wp5Mark = 0xFF;
 constexpr uint32_t prefixHeadSize = 8;
 }  // namespace
 
-// Both translators place a printable character (0x21 to 0x7E but the
-// backslash) at the column its row has reached and a blank with doSpace,
-// and after such a character that is all either does for the text that
-// follows. So the blanks and characters that follow one in the document
-// body are placed in one go: most of a document is text, and this spares a
-// dispatch for every letter and every blank between words. A run never holds
-// a code byte, so it never passes the byte that ends a handler's loop.
-void placeFollowingText(Perfconv& s, int16_t ch)
-{
-    auto b = static_cast<uint8_t>(ch);
-    if (b == ' ' || !qz::ByteReader::isText(b))
-        return;
-    std::string_view run = s.textRun();
-    if (!run.empty())
-        s.w.placeText(run);
-}
-
 void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark) {
         DoPrefix(s);
-        while ((ch = s.nextchar()) != 0) {
-            translate5(s, ch);
-            placeFollowingText(s, ch);
-        }
+        while ((ch = s.nextchar()) != 0)
+            translate5Run(s, ch);
     } else {
         while (ch != 0) {
-            translate4(s, ch);
-            placeFollowingText(s, ch);
+            translate4Run(s, ch);
             ch = s.nextchar();
         }
     }

@@ -71,19 +71,21 @@ void Writer::padRow()
     g.NewLine = 0;
 }
 
-void Writer::placeText(std::string_view text)
+void Writer::placeText(char lead, std::string_view rest)
 {
     setPosition();
     row& r = curRow();
+    r.line += lead;
+    ++r.pos;
     // The last blank placed below the split column is the row's break point.
     auto below = static_cast<size_t>(std::max(splitColumn - r.pos, 0));
-    size_t blank = text.substr(0, below).rfind(' ');
+    size_t blank = rest.substr(0, below).rfind(' ');
     if (blank != std::string_view::npos) {
         r.whPos = r.pos + static_cast<int>(blank);
         r.whPtr = r.line.size() + blank;
     }
-    r.line += text;
-    r.pos += static_cast<int>(text.size());
+    r.line += rest;
+    r.pos += static_cast<int>(rest.size());
 }
 
 void Writer::placeLowBits(std::string_view text)

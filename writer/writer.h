@@ -67,10 +67,10 @@ public:
         padRow();
     }
     void emitStr(std::string_view st) { curRow().line += st; }
-    // Places a run of printable characters and blanks, one column each, as
-    // placing the characters one after the other and each blank with
-    // doSpace would.
-    void placeText(std::string_view text);
+    // Places a printable character and the run of printable characters and
+    // blanks after it, one column each, as placing the characters one after
+    // the other and each blank with doSpace would.
+    void placeText(char lead, std::string_view rest);
     // starconv's character path for a run of text bytes: each is placed
     // with bit 7 cleared, one column, and none is a break point.
     void placeLowBits(std::string_view text);

@@ -107,8 +107,7 @@ void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
         int16_t c = s.nextchar();
         if (s.atEnd() || static_cast<uint8_t>(c) == endOfText)
             break;
-        translate4(s, c);
-        placeFollowingText(s, c);
+        translate4Run(s, c);
     }
     // A note opened in the text ends with it.
     if (s.w.curGroup == &s.w.noteG)

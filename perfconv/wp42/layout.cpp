@@ -67,8 +67,7 @@ void translateText(Perfconv& s, IsEnd isEnd)
         int16_t c = s.nextchar();
         if (s.atEnd() || isEnd(c))
             return;
-        translate4(s, c);
-        placeFollowingText(s, c);
+        translate4Run(s, c);
     }
 }
 }  // namespace

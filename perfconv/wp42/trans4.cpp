@@ -168,4 +168,12 @@ void translate4(Perfconv& s, int16_t ch)
     }
 }
 
+void translate4Run(Perfconv& s, int16_t ch)
+{
+    if (startsTextRun(ch))
+        s.w.placeText(static_cast<char>(ch), s.textRun());
+    else
+        translate4(s, ch);
+}
+
 }  // namespace perfconv

@@ -8,5 +8,10 @@
 namespace perfconv {
 
 void translate4(Perfconv& s, int16_t ch);
+// translate4 in a loop over text: a printable character is placed with the
+// run of text after it in one go (a run holds no code byte, so it never
+// passes the byte that ends the loop). Most of a document is text, and this
+// spares a dispatch for every letter and every blank between words.
+void translate4Run(Perfconv& s, int16_t ch);
 
 }  // namespace perfconv

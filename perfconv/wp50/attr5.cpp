@@ -34,8 +34,7 @@ int attributedText(Perfconv& s)
         auto b = static_cast<uint8_t>(s.nextchar());
         if (b == attrOffCode || endsDocument(b))
             return b;
-        translate5(s, b);
-        placeFollowingText(s, b);
+        translate5Run(s, b);
     }
     return -1;
 }
@@ -121,8 +120,7 @@ void doWP5Script(Perfconv& s, int script)
         b = static_cast<uint8_t>(s.nextchar());
         if (b == attrOffCode || endsDocument(b))
             break;
-        translate5(s, b);
-        placeFollowingText(s, b);
+        translate5Run(s, b);
     }
     if (b != attrOffCode)
         return;

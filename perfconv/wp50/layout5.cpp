@@ -45,8 +45,7 @@ uint8_t translateUntil(Perfconv& s, std::initializer_list<uint8_t> ends)
         for (uint8_t e : ends)
             if (b == e)
                 return b;
-        translate5(s, b);
-        placeFollowingText(s, b);
+        translate5Run(s, b);
     }
 }
 
@@ -107,8 +106,7 @@ uint8_t indentedText(Perfconv& s)
         uint8_t b = nextByte(s);
         if (b == endIndentCode || endsDocument(b) || s.t5.indent == 0 || b == hardReturn)
             return b;
-        translate5(s, b);
-        placeFollowingText(s, b);
+        translate5Run(s, b);
     }
 }
 
@@ -154,8 +152,7 @@ void doWP5Center(Perfconv& s)
         uint8_t b = nextByte(s);
         if (b == endOfText || endsDocument(b) || s.t5.center == 0)
             return;
-        translate5(s, b);
-        placeFollowingText(s, b);
+        translate5Run(s, b);
     }
 }
 

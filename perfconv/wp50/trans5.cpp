@@ -159,6 +159,19 @@ NestLevel::~NestLevel()
         --s_.t5.nesting;
 }
 
+void translate5Run(Perfconv& s, int16_t ch)
+{
+    if (!startsTextRun(ch)) {
+        translate5(s, ch);
+        return;
+    }
+    // The character path of translate5, the switch back from an extended
+    // character's font first.
+    s.w.setPosition();
+    switchBackFont(s);
+    s.w.placeText(static_cast<char>(ch), s.textRun());
+}
+
 void complain5(Perfconv& s, std::string_view st) { s.errorMsg(st, s.t5.rowNum, s.t5.pageNum); }
 
 bool endsDocument(uint8_t b) { return b == 0xFF || b == 0x1A || b == 0x00; }

@@ -10,6 +10,9 @@
 namespace perfconv {
 
 void translate5(Perfconv& s, int16_t ch);
+// translate5 in a loop over text: a printable character is placed with the
+// run of text after it in one go, as translate4Run does.
+void translate5Run(Perfconv& s, int16_t ch);
 
 // One level of a text-enclosing code, held by its handler while it runs.
 // Beyond maxNesting levels (the bound the 4.2 translator keeps too) the

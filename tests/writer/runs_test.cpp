@@ -30,7 +30,7 @@ TEST_P(Runs, PlaceLikeCharactersAndBreakableBlanks)
     WriterRig rig(c.kind);
     qztest::placeText(rig.w, std::string(static_cast<size_t>(c.before), 'x'));
     std::string start = rig.w.mainG.base().line;
-    rig.w.placeText(c.text);
+    rig.w.placeText(c.text[0], std::string_view(c.text).substr(1));
     const row& base = rig.w.mainG.base();
     EXPECT_EQ(base.line, start + c.tail);
     EXPECT_EQ(base.pos, c.pos);
@@ -56,7 +56,7 @@ TEST(Runs, ScriptRowIsPaddedOnce)
     WriterRig rig;
     qztest::placeText(rig.w, "abcde");
     rig.w.upRow();
-    rig.w.placeText("x y");
+    rig.w.placeText('x', " y");
     const row& up = rig.w.mainG.Rows[4];
     EXPECT_EQ(up.line, std::string(15, ' ') + "x y");
     EXPECT_EQ(up.pos, 18);
