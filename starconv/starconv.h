@@ -111,6 +111,8 @@ public:
     // Trick macros, in file order.
     std::array<trickmacro, trickTableSize> trickmacros{};
     int16_t trickcount = 0;
+    // The bytes that begin the word of one of the trick macros.
+    std::array<bool, 256> macroStart{};
 
     // The word being converted on the word path, and STRINGBUFFER, the
     // offset of the byte being converted. inWord is set while the word's
@@ -175,7 +177,10 @@ void douppercase(std::string& st);
 
 // Trick macros and the word path.
 void readtrick(Starconv& s, const std::string& fileName);
-bool iswhitespace(int c);
+constexpr bool iswhitespace(int c)
+{
+    return c == NULCH || c == BLANK || c == VERTAB || c == HOZTAB || c == NEWLINE || c == CARRETURN || c == FORMFEED;
+}
 bool getinputstring(Starconv& s, std::string& buf);
 std::string& low_bit_string(std::string& st);
 void process_buffer(Starconv& s);

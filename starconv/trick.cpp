@@ -131,9 +131,16 @@ Definition getmacro(Starconv& s, TrickFile& f, trickmacro& m)
     return m.word.size() > trickWordMax ? Definition::wordTooLong : Definition::complete;
 }
 
-bool isSeparator(int16_t c) { return c == -1 || c == EOFMARK || iswhitespace(static_cast<uint8_t>(c)); }
+constexpr bool isSeparator(int16_t c) { return c == -1 || c == EOFMARK || iswhitespace(static_cast<uint8_t>(c)); }
 
-bool isWordByte(unsigned char b) { return !isSeparator(static_cast<int8_t>(b)); }
+// The bytes of a word: all but the separators (0xFF reads as -1).
+constexpr auto wordBytes = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<size_t>(b)] = !isSeparator(static_cast<int8_t>(b));
+    return table;
+}();
+
 
 }  // namespace
 
@@ -162,11 +169,12 @@ void readtrick(Starconv& s, const std::string& fileName)
         }
     }
     s.trickcount = count;
-}
-
-bool iswhitespace(int c)
-{
-    return c == NULCH || c == BLANK || c == VERTAB || c == HOZTAB || c == NEWLINE || c == CARRETURN || c == FORMFEED;
+    s.macroStart.fill(false);
+    for (int i = 0; i < count; ++i) {
+        const std::string& w = s.trickmacros[static_cast<size_t>(i)].word;
+        if (!w.empty())
+            s.macroStart[static_cast<uint8_t>(w[0])] = true;
+    }
 }
 
 // Reads one word of the document, up to a separator, which is given back.
@@ -177,8 +185,12 @@ bool getinputstring(Starconv& s, std::string& buf)
     buf.clear();
     while (buf.size() < wordMax) {
         // The word's bytes that lie in the reader's buffer are taken at once.
-        buf += s.inFile.takeWhile(isWordByte, wordMax - buf.size());
+        buf += s.inFile.takeWhile([](unsigned char b) { return wordBytes[b]; }, wordMax - buf.size());
         if (buf.size() == wordMax)
+            break;
+        // A separator that the stream would take back is left where it lies.
+        int next = s.inFile.peek();
+        if (next >= 0 && next != 0xFF && isSeparator(static_cast<int8_t>(next)))
             break;
         int16_t c = s.nextChar();
         if (s.atEnd() || isSeparator(c)) {
@@ -194,39 +206,38 @@ bool getinputstring(Starconv& s, std::string& buf)
 // seven bits are NUL, is taken out, so that the rest of the word stays.
 std::string& low_bit_string(std::string& st)
 {
-    std::erase(st, static_cast<char>(0x80));
-    for (char& c : st)
-        if (static_cast<uint8_t>(c) >= 0x80 && static_cast<uint8_t>(c) != 0x8D)
-            c = static_cast<char>(c & OFFHIGHBIT);
+    if (st.find(static_cast<char>(0x80)) != std::string::npos)
+        std::erase(st, static_cast<char>(0x80));
+    // Without branches, so that the compiler widens the loop.
+    for (char& c : st) {
+        auto b = static_cast<uint8_t>(c);
+        bool clear = b > 0x80 && b != 0x8D;
+        c = static_cast<char>(b & (clear ? OFFHIGHBIT : 0xFF));
+    }
     return st;
 }
 
 namespace {
 
-bool startsAMacro(const Starconv& s, char b)
-{
-    for (int i = 0; i < s.trickcount; ++i) {
-        const std::string& w = s.trickmacros[static_cast<size_t>(i)].word;
-        if (!w.empty() && w[0] == b)
-            return true;
-    }
-    return false;
-}
+bool startsAMacro(const Starconv& s, char b) { return s.macroStart[static_cast<uint8_t>(b)]; }
 
-// After a text byte of the word that the character path placed, the text
-// bytes that follow it and begin no macro are placed in one go; the word's
-// position is left on the last of them.
-void placeFollowingText(Starconv& s, size_t at)
+// A text byte of the word that begins no macro goes through the character
+// path of wstranslate, and so do the text bytes after it up to one that
+// begins a macro: they are placed in one go, and the word's position is left
+// on the last of them. False, with nothing done, when the byte at the word's
+// position is not such a byte (or an extended-character run is open).
+bool placeTextRun(Starconv& s)
 {
-    if (s.STRINGBUFFER != at || s.extcharset || !isRunText(static_cast<uint8_t>(s.word[at])))
-        return;
+    auto plain = [&s](char c) { return isRunText(static_cast<uint8_t>(c)) && !startsAMacro(s, c); };
+    size_t at = s.STRINGBUFFER;
+    if (s.extcharset || !plain(s.word[at]))
+        return false;
     size_t end = at + 1;
-    while (end < s.word.size() && isRunText(static_cast<uint8_t>(s.word[end])) && !startsAMacro(s, s.word[end]))
+    while (end < s.word.size() && plain(s.word[end]))
         ++end;
-    if (end == at + 1)
-        return;
-    s.w.placeLowBits(std::string_view(s.word).substr(at + 1, end - at - 1));
+    s.w.placeLowBits(std::string_view(s.word).substr(at, end - at));
     s.STRINGBUFFER = end - 1;
+    return true;
 }
 
 }  // namespace
@@ -235,11 +246,8 @@ void process_buffer(Starconv& s)
 {
     s.inWord = true;
     while (s.STRINGBUFFER < s.word.size()) {
-        if (ismacro(s) == 0) {
-            size_t at = s.STRINGBUFFER;
-            wstranslate(s, static_cast<int8_t>(s.word[at]));
-            placeFollowingText(s, at);
-        }
+        if (!placeTextRun(s) && ismacro(s) == 0)
+            wstranslate(s, static_cast<int8_t>(s.word[s.STRINGBUFFER]));
         if (s.STRINGBUFFER < s.word.size())
             ++s.STRINGBUFFER;
     }
@@ -249,11 +257,13 @@ void process_buffer(Starconv& s)
 int ismacro(Starconv& s)
 {
     std::string_view rest = std::string_view(s.word).substr(s.STRINGBUFFER);
+    // Most positions of a word begin no macro: one look in the table of
+    // first bytes spares the search of the macros for each.
+    if (rest.empty() || !startsAMacro(s, rest[0]))
+        return 0;
     for (int i = 0; i < s.trickcount; ++i) {
         const trickmacro& m = s.trickmacros[static_cast<size_t>(i)];
-        // The first byte is compared on its own: most positions of a word
-        // begin no macro, and this spares a library compare for each.
-        if (m.word.empty() || rest.empty() || rest[0] != m.word[0] || !rest.starts_with(m.word))
+        if (m.word.empty() || !rest.starts_with(m.word))
             continue;
         s.w.pushFont(static_cast<qz::QZfont>(static_cast<uint16_t>(m.font)));
         s.w.setPosition();

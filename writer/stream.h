@@ -75,6 +75,15 @@ public:
     // A run of bytes whose low seven bits are text (isText), as WordStar
     // marks the last letter of a word by its high bit.
     std::string_view takeLowText() { return takeRun(lowBits); }
+    // The byte the next get returns, without taking it; -1 at the end.
+    int peek()
+    {
+        if (pushed_ >= 0)
+            return pushed_;
+        if (next_ == buf_.size() && !refill())
+            return -1;
+        return static_cast<unsigned char>(buf_[next_]);
+    }
     // Gives one byte back; the next get returns it. One byte deep.
     void unget(uint8_t b) { pushed_ = b; }
     // Set when the last get met the end of the input.
