@@ -86,16 +86,16 @@ void ws_initVars(Starconv& s) { s.w.initVars(); }
 
 namespace {
 
-// After a text byte placed by the character path, the text bytes that
-// follow it go to the column their row has reached, one after the other;
-// they are placed in one go, which spares a dispatch for every letter.
-void placeFollowingText(Starconv& s, int16_t c)
+// wstranslate in the plain reading loop. A text byte goes through the
+// character path, and so do the text bytes that follow it, each to the
+// column the one before reached: they are placed in one go, which spares a
+// dispatch for every letter.
+void translateWithText(Starconv& s, int16_t c)
 {
     if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
-        return;
-    std::string_view run = s.inFile.takeLowText();
-    if (!run.empty())
-        s.w.placeLowBits(run);
+        wstranslate(s, c);
+    else
+        s.w.placeLowBits(static_cast<char>(c), s.inFile.takeLowText());
 }
 
 }  // namespace
@@ -107,8 +107,7 @@ void wsregulartran(Starconv& s)
         int16_t c = s.nextChar();
         if (s.atEnd() || c == EOFMARK || c == -1)
             return;
-        wstranslate(s, c);
-        placeFollowingText(s, c);
+        translateWithText(s, c);
     }
 }
 

@@ -235,7 +235,7 @@ bool placeTextRun(Starconv& s)
     size_t end = at + 1;
     while (end < s.word.size() && plain(s.word[end]))
         ++end;
-    s.w.placeLowBits(std::string_view(s.word).substr(at, end - at));
+    s.w.placeLowBits(s.word[at], std::string_view(s.word).substr(at + 1, end - at - 1));
     s.STRINGBUFFER = end - 1;
     return true;
 }

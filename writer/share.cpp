@@ -88,17 +88,18 @@ void Writer::placeText(char lead, std::string_view rest)
     r.pos += static_cast<int>(rest.size());
 }
 
-void Writer::placeLowBits(std::string_view text)
+void Writer::placeLowBits(char lead, std::string_view rest)
 {
     setPosition();
     row& r = curRow();
+    r.line += static_cast<char>(lead & 0x7F);
     // Copied whole, then the high bits cleared in place: a loop over one
     // array, which the compiler turns into wide instructions.
     size_t at = r.line.size();
-    r.line += text;
+    r.line += rest;
     for (char& c : std::span(r.line).subspan(at))
         c = static_cast<char>(c & 0x7F);
-    r.pos += static_cast<int>(text.size());
+    r.pos += static_cast<int>(rest.size()) + 1;
 }
 
 void Writer::findNext(char match)
