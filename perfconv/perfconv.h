@@ -51,6 +51,15 @@ public:
             return {};
         return inFile.takeText();
     }
+    // Passes over up to n bytes that follow in the input's buffer and
+    // returns how many; none while a byte is pushed back or the input is
+    // limited.
+    size_t skipRun(size_t n)
+    {
+        if (chBuffer != -1 || inputLimit >= 0)
+            return 0;
+        return inFile.takeWhile([](unsigned char) { return true; }, n).size();
+    }
     void pushBackChar(int16_t ch);
     // Offset of the next byte nextchar returns (a byte pushed back counts as
     // unread), and going to such an offset; seek empties the push-back.

@@ -6,8 +6,17 @@ namespace perfconv {
 
 void SkipBytes(Perfconv& s, int num)
 {
-    for (int i = 0; i < num && !s.atEnd(); ++i)
+    int i = 0;
+    while (i < num && !s.atEnd()) {
+        // The bytes that lie in the reader's buffer are passed over at once.
+        size_t run = s.skipRun(static_cast<size_t>(num - i));
+        if (run > 0) {
+            i += static_cast<int>(run);
+            continue;
+        }
         s.nextchar();
+        ++i;
+    }
 }
 
 int16_t getColPos(Perfconv& s, int num)
