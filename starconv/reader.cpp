@@ -12,13 +12,8 @@ void Starconv::giveBack(int16_t ch)
         inFile.unget(static_cast<uint8_t>(ch));
 }
 
-int endcontrol(Starconv& s)
+int endcontrolByReading(Starconv& s)
 {
-    // A byte that the stream would take back is looked at where it lies,
-    // which is the same as reading it and giving it back.
-    int next = s.inFile.peek();
-    if (next >= 0 && next != 0xFF)
-        return next == NULCH || next == EOFMARK ? 1 : 0;
     int16_t c = s.nextChar();
     s.giveBack(c);
     return c == NULCH || c == EOFMARK || c == -1 ? 1 : 0;

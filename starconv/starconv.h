@@ -133,7 +133,18 @@ int run(std::vector<std::string> args, const RunEnv& env);
 void banner(Starconv& s);
 [[noreturn]] void usage(Starconv& s);
 bool trick_or_small(const std::string& arg);
-int endcontrol(Starconv& s);
+// Reads the next byte and gives it back; 1 when it ends the document.
+int endcontrolByReading(Starconv& s);
+// endcontrol runs before every word and separator of trick mode: a byte
+// that the stream would take back is looked at where it lies, which is the
+// same as reading it and giving it back.
+inline int endcontrol(Starconv& s)
+{
+    int next = s.inFile.peek();
+    if (next >= 0 && next != 0xFF)
+        return next == NULCH || next == EOFMARK ? 1 : 0;
+    return endcontrolByReading(s);
+}
 void firstline_control(Starconv& s);
 void ws_openInput(Starconv& s, const std::string& name);
 std::string ws_outName(const std::string& inName);
