@@ -150,9 +150,9 @@ for c in "${cases[@]}"; do
     check_run "$tool" "$small"
     check_run "$tool" "$large"
     case_cmd "$tool" "$empty"
-    start_cpu=$(cpu_median $((runs * 4)) "${cmd[@]}")
+    start_cpu=$(cpu_median $((runs * 10)) "${cmd[@]}")
     case_cmd "$tool" "$small"
-    small_cpu=$(cpu_median $((runs * 4)) "${cmd[@]}")
+    small_cpu=$(cpu_median $((runs * 10)) "${cmd[@]}")
     small_ms=$(median $((runs * 3)) "$out" "${cmd[@]}")
     case_cmd "$tool" "$large"
     large_cpu=$(cpu_median 1 "${cmd[@]}")

@@ -141,7 +141,6 @@ constexpr auto wordBytes = [] {
     return table;
 }();
 
-
 }  // namespace
 
 void readtrick(Starconv& s, const std::string& fileName)
