@@ -32,6 +32,7 @@ std::vector<TrickCase> cases()
     return {
         {"WordBecomesItsCharacter", "alpha 7 a", "alpha alphabet", "\\7a\\1 \\7a\\1bet", ""},
         {"PrefixMatchesInsideAWord", "pi 7 p", "spider", "s\\7p\\1der", ""},
+        {"FirstLetterAloneIsNoMatch", "pi 7 p", "apple ppi", "apple p\\7p\\1", ""},
         {"FirstMatchWinsNotTheLongest", "al 7 a\nalpha 7 b", "alpha", "\\7a\\1pha", ""},
         {"MatchIsCaseSensitive", "pi 7 p", "Pi", "Pi", ""},
         {"BitSevenDoesNotHinderAMatch", "alpha 7 a", "alph\xE1", "\\7a\\1", ""},

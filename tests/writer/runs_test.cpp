@@ -114,6 +114,60 @@ TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
     EXPECT_EQ(r.tell(), 2);
 }
 
+TEST(ByteReaderPeek, ShowsTheNextByteWithoutTakingIt)
+{
+    ByteReader r;
+    r.openMemory("ab");
+    EXPECT_EQ(r.peek(), 'a');
+    EXPECT_EQ(r.get(), 'a');
+    r.unget('x');
+    EXPECT_EQ(r.peek(), 'x');
+    EXPECT_EQ(r.get(), 'x');
+    EXPECT_EQ(r.peek(), 'b');
+    EXPECT_EQ(r.tell(), 1);
+    EXPECT_EQ(r.get(), 'b');
+    EXPECT_EQ(r.peek(), -1);
+    EXPECT_FALSE(r.atEnd());
+    EXPECT_EQ(r.get(), -1);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(ByteReaderPeek, ReadsTheNextBlockOfAFile)
+{
+    qztest::ScratchDir dir;
+    std::string bytes(65536, 'a');
+    bytes += "bc";
+    qztest::writeFile(dir.path() / "doc", bytes);
+    ByteReader r;
+    ASSERT_TRUE(r.open((dir.path() / "doc").string()));
+    EXPECT_EQ(r.peek(), 'a');
+    EXPECT_EQ(r.takeWhile([](unsigned char b) { return b == 'a'; }).size(), 65536u);
+    EXPECT_EQ(r.peek(), 'b');
+    EXPECT_EQ(r.tell(), 65536);
+    EXPECT_EQ(r.get(), 'b');
+    EXPECT_EQ(r.get(), 'c');
+    EXPECT_EQ(r.peek(), -1);
+}
+
+TEST(BufferedStream, AppendsAnotherStreamWholeBehindWhatItHolds)
+{
+    // Sizes about the stream's 64 KiB blocks, behind an odd number of bytes.
+    for (size_t size : {size_t{0}, size_t{5}, size_t{65533}, size_t{65536}, size_t{2 * 65536 + 7}}) {
+        TextStream from, to;
+        ASSERT_TRUE(from.createAnonymous());
+        ASSERT_TRUE(to.createAnonymous());
+        std::string text;
+        for (size_t i = 0; i < size; ++i)
+            text += static_cast<char>('a' + i % 26);
+        from.putRaw(text);
+        to.putRaw("abc");
+        EXPECT_TRUE(to.appendWhole(from)) << size;
+        to.putRaw("z");
+        EXPECT_EQ(readBack(to), "abc" + text + "z") << size;
+        EXPECT_TRUE(to.close());
+    }
+}
+
 TEST(BufferedStream, KeepsOrderAcrossManyBuffersOfText)
 {
     TextStream s;
