@@ -4,10 +4,15 @@
 # ratios (median of several runs). Then checks that the cost is linear: the
 # time per MB at 64 MB within 15 % of the time per MB at 1 MB. That check is
 # made on the processor time (user and system) that the document adds to a
-# run, net of a run on an empty document: the fixed cost of starting a
-# program and creating its files, and the wait for a processor on a busy
-# machine, would otherwise weigh on the 1 MB figure alone. The wall-clock
-# figures are printed beside it.
+# run, net of a run on a 64 KiB document of the same kind (the cost per MB
+# is the growth of the cost from that document to the one measured, per MB
+# it grows): the fixed cost of starting a program, creating its files and
+# first running its code, and the wait for a processor on a busy machine,
+# would otherwise weigh on the 1 MB figure alone. Each processor
+# time is the least of five measurements, as a busy machine only adds to
+# them. The wall-clock figures are printed beside it. Before each case the
+# file system is synced, so that the data earlier runs left to write back
+# does not weigh on it.
 #
 # usage: bench/compare.sh [BUILD_DIR]
 #   BUILD_DIR  a build of the bench preset (default build/bench):
@@ -92,9 +97,9 @@ cpu_ms() {
     awk -v t="$t" -v n="$n" 'BEGIN { split(t, a, " "); printf "%.3f\n", (a[1] + a[2]) * 1000 / n }'
 }
 
-# The median of three cpu_ms figures.
-cpu_median() {
-    for ((k = 0; k < 3; ++k)); do cpu_ms "$@"; done | sort -g | sed -n 2p
+# The least of five cpu_ms figures: a busy machine only ever adds to them.
+cpu_least() {
+    for ((k = 0; k < 5; ++k)); do cpu_ms "$@"; done | sort -g | sed -n 1p
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -121,6 +126,7 @@ for c in "${cases[@]}"; do
     doc=$fmt-$size_mb.$fmt
     [[ -f $doc ]] || "$qzgen" "$fmt" "$size_mb" "$doc"
     check_run "$tool" "$doc"
+    sync  # what earlier runs left to write back would weigh on these
     median "$runs" copy.out copy "$doc" copy.out >/dev/null  # warm the copy too
     cat_ms=$(median "$runs" copy.out copy "$doc" copy.out)
     case_cmd "$tool" "$doc"
@@ -137,34 +143,37 @@ done
 
 echo
 echo "Linear cost: time per MB at 64 MiB against 1 MiB (target within ${max_drift} %)."
-echo "cpu: processor ms per MB that the document adds to a run (user + system, net of"
-echo "the run on an empty document, whose cost is in the start column); wall: elapsed"
+echo "cpu: processor ms per MB that the document adds to a run (user + system) beyond"
+echo "the run on a 64 KiB document, whose cost is in the base column; wall: elapsed"
 echo "ms per MB of whole runs, start-up included. The verdict is on the cpu figures."
-printf '%-15s %-5s %9s %9s %10s %9s %10s %8s  %s\n' converter doc "start ms" "cpu @1" "cpu @64" "wall @1" "wall @64" drift verdict
+printf '%-15s %-5s %9s %9s %10s %9s %10s %8s  %s\n' converter doc "base ms" "cpu @1" "cpu @64" "wall @1" "wall @64" drift verdict
 for c in "${cases[@]}"; do
     read -r tool fmt <<<"$c"
-    small=$fmt-1.$fmt large=$fmt-64.$fmt empty=$fmt-0.$fmt
+    base=$fmt-base.$fmt small=$fmt-1.$fmt large=$fmt-64.$fmt
+    [[ -f $base ]] || "$qzgen" "$fmt" 0.0625 "$base"
     [[ -f $small ]] || "$qzgen" "$fmt" 1 "$small"
     [[ -f $large ]] || "$qzgen" "$fmt" 64 "$large"
-    : >"$empty"
+    check_run "$tool" "$base"
     check_run "$tool" "$small"
     check_run "$tool" "$large"
-    case_cmd "$tool" "$empty"
-    start_cpu=$(cpu_median $((runs * 10)) "${cmd[@]}")
+    sync
+    case_cmd "$tool" "$base"
+    base_cpu=$(cpu_least $((runs * 10)) "${cmd[@]}")
     case_cmd "$tool" "$small"
-    small_cpu=$(cpu_median $((runs * 10)) "${cmd[@]}")
+    small_cpu=$(cpu_least $((runs * 10)) "${cmd[@]}")
     small_ms=$(median $((runs * 3)) "$out" "${cmd[@]}")
     case_cmd "$tool" "$large"
-    large_cpu=$(cpu_median 1 "${cmd[@]}")
+    large_cpu=$(cpu_least 1 "${cmd[@]}")
     large_ms=$(median "$runs" "$out" "${cmd[@]}")
+    base_mb=$(awk -v f="$(bytes "$base")" 'BEGIN { print f / 1048576 }')
     small_mb=$(awk -v f="$(bytes "$small")" 'BEGIN { print f / 1048576 }')
     large_mb=$(awk -v f="$(bytes "$large")" 'BEGIN { print f / 1048576 }')
-    small_per=$(awk -v t="$small_cpu" -v s="$start_cpu" -v m="$small_mb" 'BEGIN { printf "%.3f", (t - s) / m }')
-    large_per=$(awk -v t="$large_cpu" -v s="$start_cpu" -v m="$large_mb" 'BEGIN { printf "%.3f", (t - s) / m }')
+    small_per=$(awk -v t="$small_cpu" -v s="$base_cpu" -v m="$small_mb" -v b="$base_mb" 'BEGIN { printf "%.3f", (t - s) / (m - b) }')
+    large_per=$(awk -v t="$large_cpu" -v s="$base_cpu" -v m="$large_mb" -v b="$base_mb" 'BEGIN { printf "%.3f", (t - s) / (m - b) }')
     drift=$(awk -v a="$small_per" -v b="$large_per" 'BEGIN { printf "%.1f", (b - a) / a * 100 }')
     verdict=ok
     awk -v d="$drift" -v m="$max_drift" 'BEGIN { exit !(d <= m && d >= -m) }' || { verdict=MISSED; failed=1; }
-    printf '%-15s %-5s %9.2f %9s %10s %9s %10s %7s%%  %s\n' "$tool" "$fmt" "$start_cpu" "$small_per" "$large_per" \
+    printf '%-15s %-5s %9.2f %9s %10s %9s %10s %7s%%  %s\n' "$tool" "$fmt" "$base_cpu" "$small_per" "$large_per" \
         "$(per_mb "$small_ms" "$(bytes "$small")")" "$(per_mb "$large_ms" "$(bytes "$large")")" "$drift" "$verdict"
     rm -f "$out" "$large"
 done
