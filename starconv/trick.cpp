@@ -183,14 +183,16 @@ bool getinputstring(Starconv& s, std::string& buf)
 {
     buf.clear();
     while (buf.size() < wordMax) {
-        // The word's bytes that lie in the reader's buffer are taken at once.
-        buf += s.inFile.takeWhile([](unsigned char b) { return wordBytes[b]; }, wordMax - buf.size());
-        if (buf.size() == wordMax)
-            break;
         // A separator that the stream would take back is left where it lies.
         int next = s.inFile.peek();
         if (next >= 0 && next != 0xFF && isSeparator(static_cast<int8_t>(next)))
             break;
+        // The word's bytes that lie in the reader's buffer are taken at once.
+        std::string_view run = s.inFile.takeWhile([](unsigned char b) { return wordBytes[b]; }, wordMax - buf.size());
+        if (!run.empty()) {
+            buf += run;
+            continue;
+        }
         int16_t c = s.nextChar();
         if (s.atEnd() || isSeparator(c)) {
             s.giveBack(c);
@@ -205,14 +207,17 @@ bool getinputstring(Starconv& s, std::string& buf)
 // seven bits are NUL, is taken out, so that the rest of the word stays.
 std::string& low_bit_string(std::string& st)
 {
-    if (st.find(static_cast<char>(0x80)) != std::string::npos)
-        std::erase(st, static_cast<char>(0x80));
-    // Without branches, so that the compiler widens the loop.
+    // One pass without branches, which the compiler widens; it leaves 0x80
+    // as it is, and makes no 0x80 of another byte.
+    bool nul = false;
     for (char& c : st) {
         auto b = static_cast<uint8_t>(c);
         bool clear = b > 0x80 && b != 0x8D;
+        nul |= b == 0x80;
         c = static_cast<char>(b & (clear ? OFFHIGHBIT : 0xFF));
     }
+    if (nul)
+        std::erase(st, static_cast<char>(0x80));
     return st;
 }
 
