@@ -207,17 +207,14 @@ bool getinputstring(Starconv& s, std::string& buf)
 // seven bits are NUL, is taken out, so that the rest of the word stays.
 std::string& low_bit_string(std::string& st)
 {
-    // One pass without branches, which the compiler widens; it leaves 0x80
-    // as it is, and makes no 0x80 of another byte.
-    bool nul = false;
+    if (st.find(static_cast<char>(0x80)) != std::string::npos)
+        std::erase(st, static_cast<char>(0x80));
+    // Without branches, so that the compiler widens the loop.
     for (char& c : st) {
         auto b = static_cast<uint8_t>(c);
         bool clear = b > 0x80 && b != 0x8D;
-        nul |= b == 0x80;
         c = static_cast<char>(b & (clear ? OFFHIGHBIT : 0xFF));
     }
-    if (nul)
-        std::erase(st, static_cast<char>(0x80));
     return st;
 }
 
