@@ -45,21 +45,17 @@ public:
     bool atEnd() const override { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
     // Takes the text that follows in the input (see ByteReader::takeText);
     // none while a byte is pushed back or the input is limited.
-    std::string_view textRun()
-    {
-        if (chBuffer != -1 || inputLimit >= 0)
-            return {};
-        return inFile.takeText();
-    }
+    std::string_view textRun() { return readsTheBuffer() ? inFile.takeText() : std::string_view{}; }
     // Passes over up to n bytes that follow in the input's buffer and
     // returns how many; none while a byte is pushed back or the input is
     // limited.
     size_t skipRun(size_t n)
     {
-        if (chBuffer != -1 || inputLimit >= 0)
-            return 0;
-        return inFile.takeWhile([](unsigned char) { return true; }, n).size();
+        return readsTheBuffer() ? inFile.takeWhile([](unsigned char) { return true; }, n).size() : 0;
     }
+    // Whether the next bytes nextchar returns are those in the reader's
+    // buffer: no byte is pushed back and the input is not limited.
+    bool readsTheBuffer() const { return chBuffer == -1 && inputLimit < 0; }
     void pushBackChar(int16_t ch);
     // Offset of the next byte nextchar returns (a byte pushed back counts as
     // unread), and going to such an offset; seek empties the push-back.

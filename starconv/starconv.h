@@ -71,6 +71,14 @@ public:
         return b < 0 ? NULCH : static_cast<int8_t>(b);
     }
     void giveBack(int16_t ch);
+    // The next byte, looked at where it lies, when reading it and giving it
+    // back would leave the stream as it is; -1 at the end of the input and
+    // for 0xFF, which giveBack loses.
+    int keptNext()
+    {
+        int b = inFile.peek();
+        return b == 0xFF ? -1 : b;
+    }
     int16_t nextchar() override { return nextChar(); }
     bool atEnd() const override { return inFile.atEnd(); }
 
@@ -135,13 +143,13 @@ void banner(Starconv& s);
 bool trick_or_small(const std::string& arg);
 // Reads the next byte and gives it back; 1 when it ends the document.
 int endcontrolByReading(Starconv& s);
-// endcontrol runs before every word and separator of trick mode: a byte
-// that the stream would take back is looked at where it lies, which is the
-// same as reading it and giving it back.
+// endcontrol runs before every word and separator of trick mode, so the
+// next byte is looked at where it lies whenever that is the same as reading
+// it and giving it back.
 inline int endcontrol(Starconv& s)
 {
-    int next = s.inFile.peek();
-    if (next >= 0 && next != 0xFF)
+    int next = s.keptNext();
+    if (next >= 0)
         return next == NULCH || next == EOFMARK ? 1 : 0;
     return endcontrolByReading(s);
 }

@@ -184,8 +184,8 @@ bool getinputstring(Starconv& s, std::string& buf)
     buf.clear();
     while (buf.size() < wordMax) {
         // A separator that the stream would take back is left where it lies.
-        int next = s.inFile.peek();
-        if (next >= 0 && next != 0xFF && isSeparator(static_cast<int8_t>(next)))
+        int next = s.keptNext();
+        if (next >= 0 && isSeparator(static_cast<int8_t>(next)))
             break;
         // The word's bytes that lie in the reader's buffer are taken at once.
         std::string_view run = s.inFile.takeWhile([](unsigned char b) { return wordBytes[b]; }, wordMax - buf.size());
