@@ -29,7 +29,7 @@ bool isTempFile(const Perfconv& s, const std::string& name)
 // The line that names the system's reason for a failed open.
 void messageLine(Perfconv& s, int error) { s.err << '\n' << std::strerror(error); }
 
-void openTemp(Perfconv& s, qz::group& g, std::string_view base, std::string_view kind)
+void openTemp(Perfconv& s, qz::groupType g, std::string_view base, std::string_view kind)
 {
     if (!s.w.tempfile(g, base)) {
         messageLine(s, errno);
@@ -57,9 +57,9 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
         messageLine(s, errno);
         s.croak("can't create", out);
     }
-    openTemp(s, s.w.mainG, "main", "temporary text file");
-    openTemp(s, s.w.noteG, "note", "temporary note file");
-    openTemp(s, s.w.headG, "head", "temporary header file");
+    openTemp(s, qz::MAIN, "main", "temporary text file");
+    openTemp(s, qz::NOTE, "note", "temporary note file");
+    openTemp(s, qz::HEAD, "head", "temporary header file");
 }
 
 }  // namespace perfconv

@@ -22,9 +22,20 @@ struct RunEnv {
     qz::TempPlace temps = qz::TempPlace::workingDirectory;
 };
 
+// The option variables, set by getopts before the run's state is made.
+struct Options {
+    int16_t MarginOffset = 10;
+    int16_t Truncate = 0;
+    int16_t SummaryComment = 0;
+};
+
+// The writer perfconv needs: three groups, margins from the margin offset,
+// font-stack errors as complaints, the note separator at the end.
+qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps);
+
 class Perfconv final : public qz::WriterHost {
 public:
-    explicit Perfconv(const RunEnv& env);
+    Perfconv(const RunEnv& env, const Options& opt);
 
     // The input reader. The translators call nextchar for every byte, so it
     // is defined here, where they can inline it.
@@ -77,10 +88,7 @@ public:
     std::ostream& err;
     qz::TempPlace temps;
 
-    // Option variables.
-    int16_t MarginOffset = 10;
-    int16_t Truncate = 0;
-    int16_t SummaryComment = 0;
+    const Options opt;
 
     qz::ByteReader inFile;
     std::string inName;
@@ -100,8 +108,9 @@ public:
 // error.
 int run(std::vector<std::string> args, const RunEnv& env);
 
-void banner(Perfconv& s);
-[[noreturn]] void usage(Perfconv& s);
+void banner(std::ostream& err);
+// The usage text and the option listing, which shows the options' values.
+[[noreturn]] void usage(std::ostream& err, Options opt);
 void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 
 // Version detection and dispatch.

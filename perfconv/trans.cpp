@@ -27,8 +27,7 @@ void translate(Perfconv& s)
             ch = s.nextchar();
         }
     }
-    if (s.w.curGroup->NewLine == 0)
-        s.w.flush();
+    s.w.flushOpenLine();
 }
 
 uint32_t power(int expnum)

@@ -14,16 +14,16 @@ namespace {
 using qz::sameFile;
 
 struct TempSpec {
-    qz::group qz::Writer::*g;
+    qz::groupType g;
     std::string_view base;
     std::string_view kind;  // named in the error when it cannot be created
 };
 
 constexpr TempSpec tempStreams[] = {
-    {&qz::Writer::mainG, "main", "temporary text file"},
-    {&qz::Writer::noteG, "note", "temporary note file"},
-    {&qz::Writer::headG, "head", "temporary header file"},
-    {&qz::Writer::footG, "foot", "temporary footer file"},
+    {qz::MAIN, "main", "temporary text file"},
+    {qz::NOTE, "note", "temporary note file"},
+    {qz::HEAD, "head", "temporary header file"},
+    {qz::FOOT, "foot", "temporary footer file"},
 };
 
 // Whether a file would be emptied when the temporary files are created.
@@ -71,7 +71,7 @@ void ws_openOutput(Starconv& s, const std::string& inName, const std::string* tr
 void ws_openTemps(Starconv& s)
 {
     for (const TempSpec& t : tempStreams)
-        if (!s.w.tempfile(s.w.*t.g, t.base))
+        if (!s.w.tempfile(t.g, t.base))
             s.croak("can't create", t.kind);
 }
 

@@ -9,14 +9,6 @@ namespace starconv {
 
 namespace {
 
-qz::WriterSettings writerSettings(const RunEnv& env)
-{
-    qz::WriterSettings ws;
-    ws.kind = qz::WriterKind::starconv;
-    ws.temps = env.temps;
-    return ws;
-}
-
 enum class Mode { plain, smallPlain, trick, smallTrick, none };
 
 constexpr std::string_view trickPrefix = "-t:";
@@ -56,7 +48,23 @@ void pageSetting(Starconv& s, const char* format, int value)
 
 }  // namespace
 
-Starconv::Starconv(const RunEnv& env) : err(env.err), out(env.out), temps(env.temps), w(*this, writerSettings(env)) {}
+qz::WriterSettings writerSettings(qz::TempPlace temps)
+{
+    qz::WriterSettings ws;
+    ws.groupCount = 4;
+    ws.margins = false;
+    ws.returnEnd = qz::ReturnEnd::lineEndAbove;
+    ws.fontErrorsFatal = true;
+    ws.noteSeparator = false;
+    ws.splitLongLines = true;
+    ws.temps = temps;
+    return ws;
+}
+
+Starconv::Starconv(const RunEnv& env)
+    : err(env.err), out(env.out), temps(env.temps), w(*this, writerSettings(env.temps))
+{
+}
 
 void banner(Starconv& s)
 {
@@ -166,10 +174,10 @@ void ws_mergeFiles(Starconv& s)
 {
     s.w.flushAllGroups();
     printheading(s);
-    for (qz::group* g : {&s.w.headG, &s.w.noteG, &s.w.footG})
-        if (g->used)
-            s.w.copyGroup(*g, s.outFile);
-    s.w.copyGroup(s.w.mainG, s.outFile);
+    for (qz::groupType g : {qz::HEAD, qz::NOTE, qz::FOOT})
+        if (s.w.groupOf(g).used)
+            s.w.copyGroup(g, s.outFile);
+    s.w.copyGroup(qz::MAIN, s.outFile);
     if (!s.outFile.close())
         s.croak("can't write", s.outName);
     s.w.removeTemps();

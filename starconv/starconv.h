@@ -58,6 +58,11 @@ constexpr int trickTableSize = 30;  // records; one fewer are usable
 constexpr size_t trickWordMax = 29;
 constexpr size_t wordMax = 511;  // bytes of one document word
 
+// The writer starconv needs: four groups, no margins, returns that append a
+// line end and the row above the next line, fatal font-stack errors, every
+// used group closed at the end.
+qz::WriterSettings writerSettings(qz::TempPlace temps);
+
 class Starconv final : public qz::WriterHost {
 public:
     explicit Starconv(const RunEnv& env);

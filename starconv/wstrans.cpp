@@ -18,17 +18,7 @@ void placeChar(Starconv& s, uint8_t b)
         s.bitch("unanticipated Wordstar code");
         return;
     }
-    s.w.emitChar(static_cast<char>(b & OFFHIGHBIT));
-    ++s.w.curRow().pos;
-}
-
-// A backslash of the text is doubled so that it begins no escape. It takes
-// no column, but it does start the line, so that it is written even when
-// nothing follows it.
-void placeBackslash(Starconv& s)
-{
-    s.w.emitStr("\\\\");
-    s.w.curGroup->NewLine = 0;
+    s.w.placeChar(static_cast<char>(b & OFFHIGHBIT));
 }
 
 void toggle(Starconv& s, int16_t& flag, qz::QZfont font)
@@ -72,7 +62,7 @@ void wstranslate(Starconv& s, int16_t c)
     case 0x1C:                            s.extcharset = 0;       break;  // closes a run
     case 0x1E:                                                    break;  // nothing
     case 0x1F: case 0x9F:                 wstranslate(s, '-');    break;  // hyphen code
-    case 0x5C: case 0xDC:                 placeBackslash(s);      break;  // backslash
+    case 0x5C: case 0xDC:                 s.w.placeBackslash();   break;  // backslash
     case 0x80:                                                    break;  // bit 7 of NUL: nothing to place
     default:                              placeChar(s, b);        break;  // text
     }
@@ -85,7 +75,7 @@ void dounderline(Starconv& s) { toggle(s, s.underlineset, qz::UNDERLIN); }
 void doitalic(Starconv& s) { toggle(s, s.italicset, qz::ITALIC); }
 
 // A form feed goes straight into the group's stream, past the rows.
-void doformfeed(Starconv& s) { s.w.curGroup->file.putText("\f\n"); }
+void doformfeed(Starconv& s) { s.w.putLine(s.w.currentGroup(), "\f"); }
 
 void ws_doHardReturn(Starconv& s)
 {

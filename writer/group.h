@@ -45,7 +45,9 @@ struct group {
     long linesWritten = 0;  // lines flushed so far
 
     row& cur() { return Rows[static_cast<size_t>(CurRow)]; }
+    const row& cur() const { return Rows[static_cast<size_t>(CurRow)]; }
     row& base() { return Rows[baseRow]; }
+    const row& base() const { return Rows[baseRow]; }
     int firstRowInUse() const { return baseRow - Supers; }
     int lastRowInUse() const { return baseRow + Subs; }
 };

@@ -18,17 +18,18 @@ constexpr std::string_view documentHeader =
     "\\U!UNDERLIN\n";
 }  // namespace
 
-bool Writer::tempfile(group& g, std::string_view tempname)
+bool Writer::tempfile(groupType t, std::string_view tempname)
 {
+    group& g = *groups()[t];
     g.fname = std::string(tempname) + ".TMP";
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
     return g.file.create(g.fname, true);
 }
 
-// Copies a group's temporary stream whole, block by block, into out.
-void Writer::copyGroup(group& g, TextStream& out)
+void Writer::copyGroup(groupType t, TextStream& out)
 {
+    group& g = *groups()[t];
     if (!out.appendWhole(g.file))
         host.croak("can't write", g.fname);
 }
@@ -38,10 +39,10 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
     flushAllGroups();
     outFile.putText(documentHeader);
     if (headG.used)
-        copyGroup(headG, outFile);
+        copyGroup(HEAD, outFile);
     if (noteG.used)
-        copyGroup(noteG, outFile);
-    copyGroup(mainG, outFile);
+        copyGroup(NOTE, outFile);
+    copyGroup(MAIN, outFile);
     if (!outFile.close())
         host.croak("can't write", outName);
     removeTemps();
@@ -49,8 +50,8 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
 
 void Writer::removeTemps()
 {
-    for (int i = 0; i < groupCount(); ++i) {
-        group& g = *allGroups()[static_cast<size_t>(i)];
+    for (int i = 0; i < settings.groupCount; ++i) {
+        group& g = *groups()[static_cast<size_t>(i)];
         g.file.close();
         if (settings.temps == TempPlace::workingDirectory && !g.fname.empty())
             std::remove(g.fname.c_str());

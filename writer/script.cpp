@@ -71,6 +71,32 @@ void Writer::doSubScript()
     moveBack(g, linesBefore, -1);
 }
 
+void Writer::endScriptRow(int scriptRow, int step)
+{
+    group& g = *curGroup;
+    if (g.CurRow == scriptRow)
+        g.CurRow += step;
+    g.Supers = std::max(g.Supers, baseRow - g.CurRow);
+    g.Subs = std::max(g.Subs, g.CurRow - baseRow);
+}
+
+void Writer::setLineSpacing(double spacing)
+{
+    curGroup->LineSpacing = spacing;
+    updateLineSpace();
+}
+
+void Writer::doSpacedReturn(double spacing)
+{
+    group& g = *curGroup;
+    int supers = g.Supers;
+    int subs = g.Subs;
+    setLineSpacing(spacing);
+    doHardReturn();
+    g.Supers = supers;
+    g.Subs = subs;
+}
+
 // Turns the current group's line spacing into rows above and below the base
 // row: the extra rows alternate below and above, the first one below. The
 // extents only widen (text already raised on the line stays written) and

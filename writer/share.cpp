@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view fixedBlank = "\\ ";
 constexpr std::string_view tabMark = "\\[";
 constexpr std::string_view paragraphEnd = "\\,";
-// What starconv's returns append after the line's text: a line end and the
-// empty row above the next line.
-constexpr std::string_view starconvLineEnd = "\n\\+";
+// What a return of the lineEndAbove kind appends after the line's text: a
+// line end and the empty row above the next line.
+constexpr std::string_view lineEndAbove = "\n\\+";
 
 // Sixty-four fixed blanks, from which a fill is copied in one piece.
 constexpr auto fixedBlankBlock = [] {
@@ -57,11 +57,11 @@ void Writer::padRow()
         }
     } else {
         row& r = g.cur();
-        int target = isStarconv() ? base.pos : std::max(base.pos, lMargin);
+        int target = settings.margins ? std::max(base.pos, m.lMargin) : base.pos;
         if (r.pos < target) {
-            // Every fill column below the right margin (any, in starconv)
-            // is a break point; the last of them is the one kept.
-            int lastBreak = isStarconv() ? target - 1 : std::min(target, rMargin) - 1;
+            // Every fill column below the right margin (any, without
+            // margins) is a break point; the last of them is the one kept.
+            int lastBreak = settings.margins ? std::min(target, m.rMargin) - 1 : target - 1;
             if (lastBreak >= r.pos)
                 r.whPos = lastBreak;
             r.line.append(static_cast<size_t>(target - r.pos), ' ');
@@ -111,41 +111,41 @@ void Writer::findNext(char match)
     }
 }
 
-void Writer::pushFont(QZfont f)
+bool Writer::pushFont(QZfont f)
 {
     if (fontIndx == fontStackSize - 1) {
         // The refused push writes nothing; its pop is matched without output.
-        if (isStarconv())
+        if (settings.fontErrorsFatal)
             host.croak("too many nested font changes", "");
-        host.errorMsg("too many nested font changes", rowNum, pageNum);
+        host.errorMsg("too many nested font changes", rowNum_, pageNum_);
         ++fontOverflow;
-        return;
+        return false;
     }
-    if (f != currentFont()) {
-        emitChar('\\');
-        emitChar(slotChar(f));
-    }
+    bool writes = f != currentFont();
+    if (writes)
+        emitFontChange(f);
     fontstack[static_cast<size_t>(++fontIndx)] = f;
+    return writes;
 }
 
-void Writer::popFont()
+bool Writer::popFont()
 {
     if (fontOverflow > 0) {
         --fontOverflow;
-        return;
+        return false;
     }
     if (fontIndx == 0) {
-        if (isStarconv())
+        if (settings.fontErrorsFatal)
             host.croak("popped too many fonts", "");
-        host.errorMsg("popped too many fonts", rowNum, pageNum);
-        return;
+        host.errorMsg("popped too many fonts", rowNum_, pageNum_);
+        return false;
     }
     QZfont removed = currentFont();
     --fontIndx;
-    if (currentFont() != removed) {
-        emitChar('\\');
-        emitChar(slotChar(currentFont()));
-    }
+    bool writes = currentFont() != removed;
+    if (writes)
+        emitFontChange(currentFont());
+    return writes;
 }
 
 void Writer::doSpace()
@@ -198,16 +198,12 @@ void Writer::doSoftReturn()
     row& base = g.base();
     if (base.line.empty() || base.line.back() != ' ')
         base.line += ' ';
-    if (isStarconv()) {
-        base.line += starconvLineEnd;
-        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
-            flush();
+    endReturnLine();
+    if (!settings.margins)
         return;
-    }
-    flush();
-    lMargin = softLmargin;
-    rMargin = softRmargin;
-    ++rowNum;
+    m.lMargin = m.softLmargin;
+    m.rMargin = m.softRmargin;
+    ++rowNum_;
 }
 
 void Writer::doHardReturn()
@@ -217,23 +213,37 @@ void Writer::doHardReturn()
     g.CurRow = baseRow;
     setPosition();
     emitStr(paragraphEnd);
-    if (isStarconv()) {
-        emitStr(starconvLineEnd);
-        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
-            flush();
-        return;
+    endReturnLine();
+    if (settings.margins) {
+        m.softLmargin = m.lMargin = m.hardLmargin;
+        m.softRmargin = m.rMargin = m.hardRmargin;
     }
-    flush();
-    softLmargin = lMargin = hardLmargin;
-    softRmargin = rMargin = hardRmargin;
-    if (remembered != baseRow) {
+    if (remembered != baseRow && settings.returnEnd == ReturnEnd::flush) {
         // A return inside a one-item script: the writer stays in that row,
         // and the next line writes it.
         g.CurRow = remembered;
         g.Supers = std::max(g.Supers, baseRow - remembered);
         g.Subs = std::max(g.Subs, remembered - baseRow);
     }
-    ++rowNum;
+    if (settings.margins)
+        ++rowNum_;
+}
+
+void Writer::endReturnLine()
+{
+    if (settings.returnEnd == ReturnEnd::flush) {
+        flush();
+        return;
+    }
+    curGroup->base().line += lineEndAbove;
+    for (int i = 0; i < static_cast<int>(curGroup->LineSpacing); ++i)
+        flush();
+}
+
+void Writer::setHardMargins(int left, int right)
+{
+    m.hardLmargin = m.softLmargin = m.lMargin = left;
+    m.hardRmargin = m.softRmargin = m.rMargin = right;
 }
 
 void Writer::placeBackslash()
@@ -245,8 +255,8 @@ void Writer::placeBackslash()
 void Writer::doHardSpace()
 {
     setPosition();
-    emitStr("\\6t\\");
-    emitChar(slotChar(currentFont()));
+    emitStr("\\6t");
+    emitFontChange(currentFont());
     ++curRow().pos;
 }
 

@@ -24,8 +24,8 @@ char hooferLetter(int16_t hoofer) { return hoofer != 0 ? 'F' : 'H'; }
 // The selector of a header or footer that is switched on.
 char pageSelector(Perfconv& s, int16_t page)
 {
-    if (s.w.pageNum != 1)
-        return static_cast<char>('0' + s.w.pageNum);
+    if (s.w.pageNum() != 1)
+        return static_cast<char>('0' + s.w.pageNum());
     return page == 4 || page == 8 ? 'D' : 'E';
 }
 
@@ -33,15 +33,13 @@ char pageSelector(Perfconv& s, int16_t page)
 // pending line first, then the line "\H" or "\F" with its selector.
 void startHoofer(Perfconv& s, int16_t hoofer, char selector)
 {
-    if (s.w.headG.NewLine == 0)
-        s.w.flush();
-    writeStreamLine(s, s.w.headG, std::string{'\\', hooferLetter(hoofer), selector});
+    s.w.startSection(qz::HEAD, std::string{'\\', hooferLetter(hoofer), selector});
 }
 
 void endHoofer(Perfconv& s)
 {
     s.w.endGroup();
-    s.w.headG.used = 1;
+    s.w.markUsed(qz::HEAD);
 }
 
 int16_t& kindFlag(Perfconv& s, int16_t hoofer) { return hoofer != 0 ? s.t4.footerSet : s.t4.headerSet; }
@@ -49,8 +47,7 @@ int16_t& kindFlag(Perfconv& s, int16_t hoofer) { return hoofer != 0 ? s.t4.foote
 
 void doHeadFoot(Perfconv& s)
 {
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.headG;
+    qz::GroupScope header(s.w, qz::HEAD);
     HooferType t = getHooferType(s);
     if (!t.complete) {
         complain(s, "bad header/footer sequence");
@@ -64,7 +61,6 @@ void doHeadFoot(Perfconv& s)
         kindFlag(s, t.hoofer) = 1;
     }
     s.w.findNext(static_cast<char>(headFootCode));
-    s.w.curGroup = saved;
 }
 
 // Reads ahead to the closing 0xD1 (or the end of the input) for the type
@@ -100,7 +96,7 @@ HooferType getHooferType(Perfconv& s)
 
 void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
 {
-    if (s.w.pageNum > lastSelectorPage)
+    if (s.w.pageNum() > lastSelectorPage)
         return;
     startHoofer(s, hoofer, pageSelector(s, page));
     for (;;) {
@@ -110,16 +106,16 @@ void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
         translate4Run(s, c);
     }
     // A note opened in the text ends with it.
-    if (s.w.curGroup == &s.w.noteG)
+    if (s.w.currentGroup() == qz::NOTE)
         doNote(s);
     endHoofer(s);
 }
 
 void setNoHoofer(Perfconv& s, int16_t hoofer)
 {
-    if (s.w.pageNum > lastSelectorPage)
+    if (s.w.pageNum() > lastSelectorPage)
         return;
-    startHoofer(s, hoofer, s.w.pageNum == 1 ? 'D' : static_cast<char>('0' + s.w.pageNum));
+    startHoofer(s, hoofer, s.w.pageNum() == 1 ? 'D' : static_cast<char>('0' + s.w.pageNum()));
     s.w.flush();
     endHoofer(s);
 }

@@ -20,10 +20,10 @@ inline void skipBytes(Perfconv& s, int n)
 
 // A column byte of the document turned into an output column: the -m option
 // shifts every absolute column by MarginOffset - 10.
-inline int readColumn(Perfconv& s) { return readSigned(s) + s.MarginOffset - 10; }
+inline int readColumn(Perfconv& s) { return readSigned(s) + s.opt.MarginOffset - 10; }
 
 // A complaint with the 4.2 translator's row and page.
-inline void complain(Perfconv& s, std::string_view st) { s.errorMsg(st, s.w.rowNum, s.w.pageNum); }
+inline void complain(Perfconv& s, std::string_view st) { s.errorMsg(st, s.w.rowNum(), s.w.pageNum()); }
 
 // Reads the closing byte of a fixed-length code; a wrong one is reported and
 // dropped.
@@ -31,16 +31,6 @@ inline void checkClose(Perfconv& s, uint8_t code, std::string_view complaint)
 {
     if (readByte(s) != code)
         complain(s, complaint);
-}
-
-// Writes a line straight into a group's stream (a header, note-start or
-// separator line), outside the group's rows.
-inline void writeStreamLine(Perfconv& s, qz::group& g, std::string_view text)
-{
-    g.file.putText(text);
-    g.file.putLineEnd();
-    if (!g.file.ok())
-        s.croak("can't write", g.fname);
 }
 
 }  // namespace perfconv

@@ -2,8 +2,9 @@
 // State of the WordPerfect 4.2 translator that lives for the whole run.
 
 #include <cstdint>
+#include <deque>
 
-#include "group.h"
+#include "writer.h"
 
 namespace perfconv {
 
@@ -18,7 +19,9 @@ struct Trans4State {
     int16_t noteSpacing = 1;     // empty lines written after each note
     int16_t noteSeparator = 0x20;  // 0 none, 0x20 a 20-column line, 0x40 as long as rMargin
     bool notesWrapped = false;   // identifiers have just started again at "!"
-    qz::group* noteReturn = nullptr;  // the group a note closes back to
+    // The open note: it makes the note group current and closes back to
+    // the group that was current when it opened.
+    std::deque<qz::GroupScope> notes;
 
     // Headers and footers: set once one of its kind is handled on the page.
     int16_t headerSet = 0;

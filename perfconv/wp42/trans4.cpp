@@ -21,8 +21,7 @@ void printable(Perfconv& s, uint8_t b)
 {
     s.w.setPosition();
     if (b >= 0x20 && b <= 0x7E) {
-        s.w.emitChar(static_cast<char>(b));
-        ++s.w.curRow().pos;
+        s.w.placeChar(static_cast<char>(b));
         return;
     }
     complain(s, "unanticipated code: " + std::string(1, static_cast<char>(b)));
@@ -37,7 +36,7 @@ void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
 
 void mathChar(Perfconv& s)
 {
-    if (s.w.curGroup->MathMode == 0)
+    if (!s.w.mathMode())
         complain(s, "stray math character");
 }
 
@@ -98,8 +97,8 @@ void translate4(Perfconv& s, int16_t ch)
     case 0x83: endOfCenter(s); break;
     case 0x84: case 0x85: unanticipated(s, b); break;
     case 0x86: break;
-    case 0x87: s.w.curGroup->ColMode = 1; break;
-    case 0x88: s.w.curGroup->ColMode = 0; break;
+    case 0x87: s.w.setColMode(1); break;
+    case 0x88: s.w.setColMode(0); break;
     case 0x89: case 0x8A: case 0x8B: break;
     case 0x8C: case 0x8D: case 0x8E: case 0x8F: unanticipated(s, b); break;
     case 0x90: case 0x91: case 0x92: case 0x93: break;
@@ -113,8 +112,8 @@ void translate4(Perfconv& s, int16_t ch)
     case 0xA0: s.w.doHardSpace(); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: s.w.doSpace(); break;
-    case 0xA7: s.w.curGroup->MathMode = 1; break;
-    case 0xA8: s.w.curGroup->MathMode = 0; break;
+    case 0xA7: s.w.setMathMode(1); break;
+    case 0xA8: s.w.setMathMode(0); break;
     case 0xA9: case 0xAA: case 0xAC: case 0xAE: printable(s, '-'); break;
     case 0xAB: unanticipated(s, b); break;
     case 0xAD: hyphenAtLineEnd(s); break;

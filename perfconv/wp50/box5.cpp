@@ -59,12 +59,6 @@ BoxData readBoxData(Perfconv& s, int N)
     return d;
 }
 
-void setMargins(Perfconv& s, int left, int right)
-{
-    s.w.lMargin = s.w.softLmargin = s.w.hardLmargin = left;
-    s.w.rMargin = s.w.softRmargin = s.w.hardRmargin = right;
-}
-
 // Translates a kept caption as if its bytes stood in the input here: the
 // input is the caption until its end, then the document again.
 void translateCaption(Perfconv& s, const std::string& caption)
@@ -83,21 +77,11 @@ void translateCaption(Perfconv& s, const std::string& caption)
     s.chBuffer = pushed;
 }
 
-// Writes one character in its column.
-void putChar(Perfconv& s, char c)
-{
-    s.w.emitChar(c);
-    ++s.w.curRow().pos;
-}
-
 // The number of a box label: '0' plus the counter's low byte. A backslash
 // is doubled so that it does not begin an escape.
 void putLabelNumber(Perfconv& s, int num)
 {
-    auto c = static_cast<char>('0' + (num & 0xFF));
-    if (c == '\\')
-        s.w.emitChar('\\');
-    putChar(s, c);
+    s.w.placeChar(static_cast<char>('0' + (num & 0xFF)));
 }
 
 // A fixed blank in the current row. On the base row it is a soft space; a
@@ -105,7 +89,7 @@ void putLabelNumber(Perfconv& s, int num)
 // row's column and not its own.
 void softBlank(Perfconv& s)
 {
-    if (s.w.curGroup->CurRow == qz::baseRow)
+    if (s.w.onBaseRow())
         s.w.doSoftSpace();
     else
         s.w.doSpace();
@@ -113,13 +97,13 @@ void softBlank(Perfconv& s)
 
 void fillSoft(Perfconv& s, int column)
 {
-    while (s.w.curRow().pos < column)
+    while (s.w.column() < column)
         softBlank(s);
 }
 
 void fillBlank(Perfconv& s, int column)
 {
-    while (s.w.curRow().pos < column)
+    while (s.w.column() < column)
         s.w.doSpace();
 }
 
@@ -128,10 +112,10 @@ void fillBlank(Perfconv& s, int column)
 void putEdge(Perfconv& s, char left, char right)
 {
     s.w.setPosition();
-    putChar(s, left);
-    while (s.w.curRow().pos < s.w.rMargin)
-        putChar(s, '-');
-    putChar(s, right);
+    s.w.placeChar(left);
+    while (s.w.column() < s.w.margins().rMargin)
+        s.w.placeChar('-');
+    s.w.placeChar(right);
 }
 
 // An inner row of the frame without text: the two vertical edges around a
@@ -139,12 +123,12 @@ void putEdge(Perfconv& s, char left, char right)
 void putInnerRow(Perfconv& s, bool soft)
 {
     s.w.setPosition();
-    putChar(s, '1');
+    s.w.placeChar('1');
     if (soft)
-        fillSoft(s, s.w.rMargin);
+        fillSoft(s, s.w.margins().rMargin);
     else
-        fillBlank(s, s.w.rMargin);
-    putChar(s, '1');
+        fillBlank(s, s.w.margins().rMargin);
+    s.w.placeChar('1');
     s.w.doHardReturn();
 }
 
@@ -187,23 +171,24 @@ void doWP5box(Perfconv& s)
 void doWP5TabFig(Perfconv& s, int option, int N)
 {
     BoxData d = readBoxData(s, N);
-    int oldLmargin = s.w.hardLmargin;
-    int oldRmargin = s.w.hardRmargin;
+    const qz::Margins& m = s.w.margins();
+    int oldLmargin = m.hardLmargin;
+    int oldRmargin = m.hardRmargin;
     if (option == tableBox) {
-        setMargins(s, d.xpos, d.xpos + d.width);
+        s.w.setHardMargins(d.xpos, d.xpos + d.width);
         ++s.t5.TableNum;
         doTableCap(s, d.capLeng);
         for (int i = 0; i < d.inTop; ++i)
             s.w.doHardReturn();
-        setMargins(s, s.w.lMargin + d.inLeft, s.w.rMargin - d.inRight);
+        s.w.setHardMargins(m.lMargin + d.inLeft, m.rMargin - d.inRight);
         s.w.setPosition();
         translateSpan(s, d.textLeng);
         for (int i = 0; i < d.inBottom; ++i)
             s.w.doHardReturn();
-        setMargins(s, s.w.lMargin - d.inLeft, s.w.rMargin + d.inRight);
+        s.w.setHardMargins(m.lMargin - d.inLeft, m.rMargin + d.inRight);
         drawThickLine(s);
     } else {
-        setMargins(s, d.xpos - 1, d.xpos + d.width);
+        s.w.setHardMargins(d.xpos - 1, d.xpos + d.width);
         if (option == figureBox)
             ++s.t5.FigureNum;
         else
@@ -217,7 +202,7 @@ void doWP5TabFig(Perfconv& s, int option, int N)
     }
     if (ifChar(d.anchor) == 0)
         s.w.doSoftReturn();
-    setMargins(s, oldLmargin, oldRmargin);
+    s.w.setHardMargins(oldLmargin, oldRmargin);
 }
 
 int ifChar(uint8_t type)
@@ -241,8 +226,7 @@ void doTableCap(Perfconv& s, int capLength)
     }
     s.w.setPosition();
     s.w.pushFont(qz::BOLD);
-    s.w.emitStr("Table ");
-    s.w.curRow().pos += 6;
+    s.w.placeEscape("Table ", 6);
     putLabelNumber(s, s.t5.TableNum);
     s.w.popFont();
     translateSpan(s, capLength - 1);
@@ -278,14 +262,14 @@ void drawBox(Perfconv& s, int textLeng, int inLeft, int inTop, int inBottom)
     int64_t end = inputOffset(s) + textLeng;
     while (inputOffset(s) < end && !s.atEnd()) {
         s.w.setPosition();
-        putChar(s, '1');
+        s.w.placeChar('1');
         for (int i = 0; i < inLeft; ++i)
             softBlank(s);
         s.w.popFont();
         int16_t lineEnd = boxTextLine(s, end);
-        fillSoft(s, s.w.rMargin);
+        fillSoft(s, s.w.margins().rMargin);
         s.w.pushFont(qz::LINEDRAW);
-        putChar(s, '1');
+        s.w.placeChar('1');
         if (lineEnd != 0 && inputOffset(s) < end)
             translate5(s, lineEnd);
     }
@@ -302,8 +286,7 @@ void putCap(Perfconv& s, const std::string& caption, int option)
     s.w.setPosition();
     s.w.pushFont(qz::BOLD);
     if (option == figureBox) {
-        s.w.emitStr("Figure ");
-        s.w.curRow().pos += 7;
+        s.w.placeEscape("Figure ", 7);
         putLabelNumber(s, s.t5.FigureNum);
     } else {
         putLabelNumber(s, s.t5.TextNum);
@@ -319,8 +302,8 @@ void drawThickLine(Perfconv& s)
     s.w.doSoftReturn();
     s.w.setPosition();
     s.w.pushFont(qz::LINEDRAW);
-    while (s.w.curRow().pos <= s.w.rMargin)
-        putChar(s, '=');
+    while (s.w.column() <= s.w.margins().rMargin)
+        s.w.placeChar('=');
     s.w.popFont();
 }
 

@@ -31,10 +31,7 @@ char pageDigit(int pageNum) { return static_cast<char>('0' + pageNum); }
 // after the group's pending line.
 void putHdFtLine(Perfconv& s, int16_t hdft, char selector)
 {
-    qz::group& g = s.w.headG;
-    if (g.NewLine == 0)
-        s.w.flush();
-    g.file.putText(std::string{'\\', hdFtLetter(hdft), selector, '\n'});
+    s.w.startSection(qz::HEAD, std::string{'\\', hdFtLetter(hdft), selector});
 }
 
 }  // namespace
@@ -44,8 +41,7 @@ void doHdFter(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.headG;
+    qz::GroupScope header(s.w, qz::HEAD);
     HdFtHead h = getHdFtType(s);
     if (h.AorB == 'A') {
         if (h.page == 0)
@@ -56,7 +52,6 @@ void doHdFter(Perfconv& s)
     // The rest of the code by its length: its closing length word may hold
     // the byte 0xD5, and a dropped definition's text the operands of codes.
     skipUpTo(s, h.textEnd + closingBytes);
-    s.w.curGroup = saved;
 }
 
 HdFtHead getHdFtType(Perfconv& s)
@@ -93,7 +88,7 @@ void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd)
         translate5(s, ch);
     }
     s.w.endGroup();
-    s.w.headG.used = 1;
+    s.w.markUsed(qz::HEAD);
 }
 
 void setNoHF(Perfconv& s, int16_t hf)
@@ -104,7 +99,7 @@ void setNoHF(Perfconv& s, int16_t hf)
     putHdFtLine(s, hf, pageNum == 1 ? 'D' : pageDigit(pageNum));
     s.w.flush();
     s.w.endGroup();
-    s.w.headG.used = 1;
+    s.w.markUsed(qz::HEAD);
 }
 
 }  // namespace perfconv

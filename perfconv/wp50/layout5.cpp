@@ -22,8 +22,6 @@ constexpr uint8_t hardReturn = 0x0A;
 
 uint8_t nextByte(Perfconv& s) { return static_cast<uint8_t>(s.nextchar()); }
 
-void advance(Perfconv& s) { ++s.w.curRow().pos; }
-
 // The rest of a 0xC1 code after its kind byte: returns the output column.
 int openTabCode(Perfconv& s, std::string_view message)
 {
@@ -52,25 +50,8 @@ uint8_t translateUntil(Perfconv& s, std::initializer_list<uint8_t> ends)
 // The general branch of 0xC1 for a kind byte none of the handlers takes.
 void otherTabKind(Perfconv& s)
 {
-    s.w.lMargin = openTabCode(s, "bad center/align/tab/left margin release text sequence");
+    s.w.setLineLeft(openTabCode(s, "bad center/align/tab/left margin release text sequence"));
     translateUntil(s, {hardReturn, endOfText});
-}
-
-// The bytes of a one-column blank at the end of the text, 0 if it does not
-// end in one. A backslash that is the second of a doubled backslash starts
-// no escape, so the number of backslashes before the last byte decides.
-size_t trailingBlank(const std::string& line)
-{
-    if (line.empty())
-        return 0;
-    char last = line.back();
-    size_t backslashes = 0;
-    for (size_t i = line.size() - 1; i > 0 && line[i - 1] == '\\'; --i)
-        ++backslashes;
-    bool escaped = backslashes % 2 == 1;
-    if (escaped && (last == ' ' || last == '['))
-        return 2;
-    return !escaped && last == ' ' ? 1 : 0;
 }
 
 // The alignment character behind aligned text, written untranslated. A
@@ -78,24 +59,17 @@ size_t trailingBlank(const std::string& line)
 // the input) writes nothing.
 void placeAlignChar(Perfconv& s, uint8_t b)
 {
-    if (b == 0)
-        return;
-    s.w.emitChar(static_cast<char>(b));
-    if (b == '\\')
-        s.w.emitChar('\\');
-    advance(s);
+    if (b != 0)
+        s.w.placeChar(static_cast<char>(b));
 }
 
 // Dots from the current column up to newPos - 1; pos ends one past newPos.
 void dotLeader(Perfconv& s, int newPos)
 {
     s.w.setPosition();
-    for (;;) {
-        int taken = s.w.curRow().pos++;
-        if (taken >= newPos)
-            return;
-        s.w.emitChar('.');
-    }
+    while (s.w.column() < newPos)
+        s.w.placeChar('.');
+    s.w.placeEscape("", 1);
 }
 
 // Indented text: ends at 0xC6 or the end of the document, when a nested
@@ -111,18 +85,6 @@ uint8_t indentedText(Perfconv& s)
 }
 
 }  // namespace
-
-int takeBackBlanks(qz::row& r, int columns)
-{
-    int taken = 0;
-    for (size_t n = 0; taken < columns && (n = trailingBlank(r.line)) > 0; ++taken)
-        r.line.resize(r.line.size() - n);
-    if (r.whPtr > r.line.size()) {
-        r.whPtr = 0;
-        r.whPos = 0;
-    }
-    return taken;
-}
 
 void doCnAgTabLm(Perfconv& s)
 {
@@ -143,10 +105,10 @@ void doCnAgTabLm(Perfconv& s)
 void doWP5Center(Perfconv& s)
 {
     s.t5.center = 1;
-    s.w.lMargin = openTabCode(s, "bad centered text sequence");
-    qz::row& r = s.w.curRow();
-    if (r.pos > s.w.lMargin)
-        r.pos -= takeBackBlanks(r, r.pos - s.w.lMargin);
+    s.w.setLineLeft(openTabCode(s, "bad centered text sequence"));
+    int lMargin = s.w.margins().lMargin;
+    if (s.w.column() > lMargin)
+        s.w.takeBackBlanks(s.w.column() - lMargin);
     s.w.setPosition();
     for (;;) {
         uint8_t b = nextByte(s);
@@ -159,24 +121,22 @@ void doWP5Center(Perfconv& s)
 void doWP5Tab(Perfconv& s)
 {
     int newPos = openTabCode(s, "bad tab text sequence");
-    if (s.w.curGroup->CurRow == qz::baseRow) {
-        s.w.lMargin = newPos - 1;
+    if (s.w.onBaseRow()) {
+        s.w.setLineLeft(newPos - 1);
         s.w.setPosition();
-        s.w.emitStr("\\[");
-        advance(s);
+        s.w.placeEscape("\\[", 1);
         return;
     }
     do
         s.w.doSpace();
-    while (s.w.curRow().pos < newPos);
+    while (s.w.column() < newPos);
 }
 
 void doWP5Align(Perfconv& s)
 {
-    s.w.lMargin = openTabCode(s, "bad tab alignment text sequence");
+    s.w.setLineLeft(openTabCode(s, "bad tab alignment text sequence"));
     translateUntil(s, {endOfText});
-    s.w.emitStr("\\]");
-    advance(s);
+    s.w.placeEscape("\\]", 1);
     placeAlignChar(s, nextByte(s));
 }
 
@@ -186,13 +146,13 @@ void doWP5flushRight(Perfconv& s, uint8_t flag)
     if (flag == 0x70)
         dotLeader(s, newPos);
     else
-        s.w.lMargin = newPos;
+        s.w.setLineLeft(newPos);
     translateUntil(s, {endOfText});
 }
 
 void doWP5LMrelease(Perfconv& s)
 {
-    s.w.lMargin = openTabCode(s, "bad flush right text sequence");
+    s.w.setLineLeft(openTabCode(s, "bad flush right text sequence"));
     translateUntil(s, {hardReturn});
     s.w.doHardReturn();
 }
@@ -218,14 +178,11 @@ void IndentLeftBoth(Perfconv& s, int indentFlag)
     int diffCol = getColSpace(s, 2);
     SkipBytes(s, 4);
     s.t5.indent = 1;
-    w.softLmargin = wpColumn(s, getColPos(s, 2));
-    int dfRmargin = w.rMargin;
-    if (indentFlag == 1) {
-        w.softRmargin -= diffCol;
-        w.rMargin = w.softRmargin;
-    }
-    int dfLmargin = w.lMargin;
-    w.lMargin = w.softLmargin;
+    int dfLmargin = w.margins().lMargin;
+    int dfRmargin = w.margins().rMargin;
+    w.setSoftLeft(wpColumn(s, getColPos(s, 2)));
+    if (indentFlag == 1)
+        w.setSoftRight(w.margins().softRmargin - diffCol);
     if (nextByte(s) != indentCode)
         complain5(s, "bad indent sequence");
     uint8_t end = indentedText(s);
@@ -237,18 +194,18 @@ void IndentLeftBoth(Perfconv& s, int indentFlag)
     } else if (!endsDocument(end)) {
         translate5(s, end);
     }
-    w.lMargin = w.softLmargin = dfLmargin;
+    w.setSoftLeft(dfLmargin);
     if (indentFlag == 1)
-        w.rMargin = w.softRmargin = dfRmargin;
+        w.setSoftRight(dfRmargin);
 }
 
 void doEndIndent(Perfconv& s)
 {
-    qz::Writer& w = s.w;
-    w.rMargin = w.softRmargin = w.hardRmargin = wpColumn(s, getColSpace(s, 2));
-    w.lMargin = w.softLmargin = w.hardLmargin = getColSpace(s, 2);
+    int right = wpColumn(s, getColSpace(s, 2));
+    int left = getColSpace(s, 2);
+    s.w.setHardMargins(left, right);
     s.t5.indent = 0;
-    w.findNext(static_cast<char>(endIndentCode));
+    s.w.findNext(static_cast<char>(endIndentCode));
 }
 
 void doWP5pgFormat(Perfconv& s)
@@ -264,15 +221,12 @@ void doWP5pgFormat(Perfconv& s)
 
 void setLRmargin(Perfconv& s)
 {
-    qz::Writer& w = s.w;
     SkipBytes(s, 4);
     int newLmargin = getColPos(s, 2);
     int newRmargin = getColPos(s, 2);
-    w.lMargin = wpColumn(s, newLmargin / unitsPerColumn);
-    w.rMargin = wpColumn(s, w.rMargin - newRmargin / unitsPerColumn);
-    w.hardLmargin = w.softLmargin = w.lMargin;
-    w.hardRmargin = w.softRmargin = w.rMargin;
-    w.findNext(static_cast<char>(pageFormatCode));
+    s.w.setHardMargins(wpColumn(s, newLmargin / unitsPerColumn),
+                       wpColumn(s, s.w.margins().rMargin - newRmargin / unitsPerColumn));
+    s.w.findNext(static_cast<char>(pageFormatCode));
 }
 
 // The spacing is an integer byte and a fraction of 256ths, taken unsigned
@@ -282,8 +236,7 @@ void doWP5setSpace(Perfconv& s)
     SkipBytes(s, 2);
     uint8_t F = nextByte(s);
     auto I = static_cast<int8_t>(s.nextchar());
-    s.w.curGroup->LineSpacing = I + F / 256.0;
-    s.w.updateLineSpace();
+    s.w.setLineSpacing(I + F / 256.0);
     s.w.findNext(static_cast<char>(pageFormatCode));
 }
 
@@ -304,19 +257,16 @@ void doWP5def(Perfconv& s)
 
 void doWP5format(Perfconv& s)
 {
-    s.w.curGroup->CurRow = qz::baseRow;
+    s.w.toBaseRow();
     s.w.setPosition();
     uint8_t sub = nextByte(s);
     skipData(s);
     if (sub != 0)
         return;
     uint8_t next = nextByte(s);
-    if (next == 0x0B || next == 0x8C || next == 0x91) {
-        s.w.emitStr("\\/");
-        advance(s);
-    }
-    s.w.emitChar('\x0C');
-    advance(s);
+    if (next == 0x0B || next == 0x8C || next == 0x91)
+        s.w.placeEscape("\\/", 1);
+    s.w.placeEscape("\x0C", 1);
     ++s.t5.pageNum;
     s.t5.rowNum = 1;
     s.w.doHardReturn();

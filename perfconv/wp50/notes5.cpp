@@ -28,25 +28,13 @@ void raisedNoteMark(Perfconv& s)
 {
     s.w.upRow();
     s.w.setPosition();
-    s.w.emitStr("\\F");
-    s.w.emitChar(static_cast<char>(s.t4.noteNumber));
-    ++s.w.curRow().pos;
+    s.w.placeEscape(std::string("\\F") + static_cast<char>(s.t4.noteNumber), 1);
     s.w.downRow();
 }
 
 // The empty line that opens a note, as many lines high as the space
 // between notes; the note's own first line keeps the extents it had.
-void noteSpaceLine(Perfconv& s)
-{
-    qz::group& g = s.w.noteG;
-    int supers = g.Supers;
-    int subs = g.Subs;
-    g.LineSpacing = s.t5.numSpace;
-    s.w.updateLineSpace();
-    s.w.doHardReturn();
-    g.Supers = supers;
-    g.Subs = subs;
-}
+void noteSpaceLine(Perfconv& s) { s.w.doSpacedReturn(s.t5.numSpace); }
 
 // Reads and drops the head of a note up to and including the 0x8D that opens
 // its text. The search ends at the code's closing length word (textEnd): a
@@ -94,17 +82,17 @@ void doWP5note(Perfconv& s)
     int64_t textEnd = codeStart + (L | high << 8);
     if (high != noteMarkCode)
         skipNoteHead(s, textEnd);
-    qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
-    s.w.curGroup = &s.w.noteG;
-    s.w.noteG.used = 1;
-    startNote(s, s.t4.noteNumber);
-    noteSpaceLine(s);
-    raisedNoteMark(s);
-    noteText(s, textEnd);
-    s.w.endGroup();
-    nextNoteNumber(s);
-    s.w.curGroup = saved;
+    {
+        qz::GroupScope note(s.w, qz::NOTE);
+        s.w.markUsed(qz::NOTE);
+        startNote(s, s.t4.noteNumber);
+        noteSpaceLine(s);
+        raisedNoteMark(s);
+        noteText(s, textEnd);
+        s.w.endGroup();
+        nextNoteNumber(s);
+    }
     // The rest of the code by its length: the closing length word, the
     // subfunction and the closing 0xD6, which dispatched into the text would
     // end the whole conversion at the length's high byte when that is 0x00.
@@ -119,11 +107,10 @@ void doWP5noteOption(Perfconv& s)
     // The fraction byte counts 256ths of a line and is unsigned.
     auto F = static_cast<uint8_t>(s.nextchar());
     auto I = static_cast<int8_t>(s.nextchar());
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.noteG;
-    s.w.noteG.LineSpacing = I + F / 256.0;
-    s.w.updateLineSpace();
-    s.w.curGroup = saved;
+    {
+        qz::GroupScope notes(s.w, qz::NOTE);
+        s.w.setLineSpacing(I + F / 256.0);
+    }
     int16_t S = getColPos(s, 2);
     s.t5.noteSpacing = static_cast<double>(S) / WPunit;
     s.t5.numSpace = s.t5.noteSpacing / defaultSpace;

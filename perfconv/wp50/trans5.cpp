@@ -34,8 +34,7 @@ void placeChar(Perfconv& s, uint8_t b)
         return;
     }
     switchBackFont(s);
-    s.w.emitChar(static_cast<char>(b));
-    ++s.w.curRow().pos;
+    s.w.placeChar(static_cast<char>(b));
 }
 
 // The first variable-length code the dispatcher does not know.
@@ -79,7 +78,7 @@ void unanticipated(Perfconv& s, uint8_t b)
 // A math character: allowed, and dropped, only in math mode.
 void mathChar(Perfconv& s)
 {
-    if (s.w.curGroup->MathMode == 0)
+    if (!s.w.mathMode())
         complain5(s, "stray math character");
 }
 
@@ -89,7 +88,7 @@ void attrOff(Perfconv& s)
 {
     s.t5.attr = 0;
     auto number = static_cast<uint8_t>(s.nextchar());
-    bool wrote = attrFont(number).has_value() && popAttrFont(s);
+    bool wrote = attrFont(number).has_value() && s.w.popFont();
     endExtendRun(s, wrote);
     s.w.findNext(static_cast<char>(attrOffCode));
 }
@@ -115,13 +114,13 @@ void translate5(Perfconv& s, int16_t ch)
     case 0x8E: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: case 0x98:
     case 0x9A: case 0x9B: case 0x9E: case 0x9F: case 0xB1: break;  // ignored
     case 0x83: s.t5.center = 0; break;  // end of centred or aligned text
-    case 0x87: s.w.curGroup->ColMode = 1; break;
-    case 0x88: case 0xAF: case 0xB0: s.w.curGroup->ColMode = 0; break;
+    case 0x87: s.w.setColMode(1); break;
+    case 0x88: case 0xAF: case 0xB0: s.w.setColMode(0); break;
     case 0x8D: complain5(s, "Unrecognized note code"); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: translate5(s, 0x20); break;
-    case 0xA7: s.w.curGroup->MathMode = 1; break;
-    case 0xA8: s.w.curGroup->MathMode = 0; break;
+    case 0xA7: s.w.setMathMode(1); break;
+    case 0xA8: s.w.setMathMode(0); break;
     case 0xA9: case 0xAA: case 0xAB: case 0xAC: case 0xAE: translate5(s, 0x2D); break;  // hyphens
     case 0xAD: translate5(s, 0x2D); s.w.doSoftReturn(); break;  // hyphen at a line end
     case 0xC0: doWP5extendChar(s); break;
@@ -180,8 +179,7 @@ void switchBackFont(Perfconv& s)
 {
     if (s.t5.extendContinue == 0)
         return;
-    s.w.emitChar('\\');
-    s.w.emitChar(qz::slotChar(s.w.currentFont()));
+    s.w.emitFontChange(s.w.currentFont());
     s.t5.extendContinue = 0;
 }
 

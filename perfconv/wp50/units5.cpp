@@ -34,7 +34,7 @@ int getColSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / units
 
 int getLineSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / unitsPerLine; }
 
-int wpColumn(const Perfconv& s, int column) { return column + s.MarginOffset - 10; }
+int wpColumn(const Perfconv& s, int column) { return column + s.opt.MarginOffset - 10; }
 
 void skipLength(Perfconv& s, int16_t N) { SkipBytes(s, static_cast<uint16_t>(N)); }
 
