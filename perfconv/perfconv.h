@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared.h"
 #include "stream.h"
 #include "wp42/state4.h"
 #include "wp50/state5.h"
@@ -99,6 +100,7 @@ public:
     std::string outName;
 
     qz::Writer w;
+    SharedState shared;
     Trans4State t4;
     Trans5State t5;
 };
@@ -115,15 +117,6 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);
-// Whether a byte is a printable character other than the backslash: both
-// translators place such a character at the column its row has reached,
-// and the blanks and characters after it as doSpace and again that path
-// would, so the loops over text place it with the run that follows.
-inline bool startsTextRun(int16_t ch)
-{
-    auto b = static_cast<uint8_t>(ch);
-    return b != ' ' && qz::ByteReader::isText(b);
-}
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);
 void FindStartDoc(Perfconv& s, uint32_t LenPrefix);

@@ -18,6 +18,7 @@ void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark) {
+        s.shared.format = Format::wp50;
         DoPrefix(s);
         while ((ch = s.nextchar()) != 0)
             translate5Run(s, ch);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "wp42/operands.h"
+#include "wp42/operands4.h"
 #include "wp42/trans4.h"
 
 namespace perfconv {
@@ -45,7 +45,7 @@ void translateText(Perfconv& s, IsEnd isEnd)
 
 void doMarginSet(Perfconv& s)
 {
-    skipBytes(s, 2);
+    SkipBytes(s, 2);
     int left = readColumn(s);
     int right = readColumn(s);
     s.w.setHardMargins(left, right);
@@ -54,7 +54,7 @@ void doMarginSet(Perfconv& s)
 
 void doSpacingSet(Perfconv& s)
 {
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     double spacing = std::max(readSigned(s) / 2.0, 1.0);
     checkClose(s, spacingSetCode, "bad spacing-set sequence");
     s.w.setLineSpacing(spacing);
@@ -69,14 +69,14 @@ void doMarginRelease(Perfconv& s)
 
 void doIndentLeft(Perfconv& s)
 {
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     s.w.setSoftLeft(readColumn(s));
     checkClose(s, indentLeftCode, "bad indent-left sequence");
 }
 
 void doIndentBoth(Perfconv& s)
 {
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     int n = readSigned(s);
     s.w.setSoftLeft(s.w.margins().softLmargin + n);
     s.w.setSoftRight(s.w.margins().softRmargin - n);
@@ -85,7 +85,7 @@ void doIndentBoth(Perfconv& s)
 
 void doCenter(Perfconv& s)
 {
-    skipBytes(s, 2);
+    SkipBytes(s, 2);
     s.w.setLineLeft(readColumn(s));
     checkClose(s, centerCode, "bad centered text sequence");
     int lMargin = s.w.margins().lMargin;
@@ -99,7 +99,7 @@ void doFlushRight(Perfconv& s)
 {
     s.w.setPosition();
     uint8_t alignChar = readByte(s);
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     int limit = readColumn(s);
     checkClose(s, flushRightCode, "bad TabAlign/FlushRight sequence");
     while (s.w.column() < limit)

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "wp42/operands.h"
+#include "notemarks.h"
+#include "wp42/operands4.h"
 
 namespace perfconv {
 
@@ -15,37 +16,21 @@ namespace {
 constexpr uint8_t noteOptionCode = 0xE3;
 constexpr uint8_t noteHeadEnd = 0x8D;
 constexpr uint8_t numberedStyle = 0x02;
-constexpr uint8_t firstNoteNumber = 0x21;
-constexpr uint8_t lastNoteNumber = 0xFF;
-// The backslash is never an identifier: after "\F" or "\N" it would read as
-// the start of an escape.
-constexpr uint8_t backslash = 0x5C;
 constexpr int noteOptionSkip = 74 + 1;
 constexpr int shortSeparator = 20;
 
-std::string noteMark(uint8_t num) { return std::string("\\F") + static_cast<char>(num); }
-
 void emitNoteMark(Perfconv& s, uint8_t num) { s.w.emitStr(noteMark(num)); }
-
-// The reference mark, one row above the text; it takes one column.
-void markReference(Perfconv& s)
-{
-    s.w.upRow();
-    s.w.setPosition();
-    s.w.placeEscape(noteMark(s.t4.noteNumber), 1);
-    s.w.downRow();
-}
 
 void openNote(Perfconv& s)
 {
-    markReference(s);
+    raisedNoteMark(s);
     // A note opened in a header inside another note: that note, when it
     // closes, goes back to the main text.
     for (qz::GroupScope& open : s.t4.notes)
         open.returnTo(qz::MAIN);
     s.t4.notes.emplace_back(s.w, qz::NOTE);
     s.w.markUsed(qz::NOTE);
-    startNote(s, s.t4.noteNumber);
+    startNote(s, s.shared.noteNumber);
     // The note starts on the base row, even where the last note ended in a
     // row its returns kept (a half-line move still in force).
     s.w.toBaseRow();
@@ -97,37 +82,11 @@ void doNote(Perfconv& s)
         openNote(s);
 }
 
-void startNote(Perfconv& s, uint8_t num)
-{
-    s.w.startSection(qz::NOTE, std::string("\\N") + static_cast<char>(num));
-}
-
-// Identifiers run from "!" up to 0xFF, the backslash left out; after the
-// 222nd note they start again at "!" (never 0x00, which cannot stand in a
-// row), and the first repeated identifier of each round is reported.
-uint8_t nextNoteNumber(Perfconv& s)
-{
-    if (s.t4.notesWrapped) {
-        complain(s, "more than 222 notes: note identifiers repeat");
-        s.t4.notesWrapped = false;
-    }
-    uint8_t num = s.t4.noteNumber;
-    if (num == lastNoteNumber) {
-        s.t4.noteNumber = firstNoteNumber;
-        s.t4.notesWrapped = true;
-    } else {
-        ++s.t4.noteNumber;
-        if (s.t4.noteNumber == backslash)
-            ++s.t4.noteNumber;
-    }
-    return num;
-}
-
 void doNoteOption(Perfconv& s)
 {
-    skipBytes(s, noteOptionSkip);
+    SkipBytes(s, noteOptionSkip);
     s.t4.noteSpacing = static_cast<int16_t>(readSigned(s) / 2);
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     s.t4.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
     s.w.findNext(static_cast<char>(noteOptionCode));
 }

@@ -65,26 +65,26 @@ void AttrOn(Perfconv& s)
         return;
     }
     if (number > lastAttribute)
-        complain5(s, "Unrecognize font attribute");
+        complain(s, "Unrecognize font attribute");
     std::optional<qz::QZfont> font = attrFont(number);
     bool convert = font.has_value();
     endExtendRun(s, convert && s.w.pushFont(*font));
     if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
-        complain5(s, "bad attribute on sequence");
+        complain(s, "bad attribute on sequence");
     int end = attributedText(s);
     if (end == attrOffCode) {
         s.t5.attr = 0;
         endExtendRun(s, convert && s.w.popFont());
         SkipBytes(s, 2);
     } else if (end >= 0) {
-        complain5(s, "Do not set attribute off");
+        complain(s, "Do not set attribute off");
     }
 }
 
 void doWP5Script(Perfconv& s, int script)
 {
     if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
-        complain5(s, "bad attribute on sequence");
+        complain(s, "bad attribute on sequence");
     if (script == superscript)
         s.w.upRow();
     else

@@ -139,7 +139,7 @@ bool endsBoxLine(uint8_t b) { return b == 0x0A || b == 0x90 || b == 0x93 || b ==
 // ended first.
 int16_t boxTextLine(Perfconv& s, int64_t end)
 {
-    while (inputOffset(s) < end) {
+    while (s.tell() < end) {
         int16_t ch = s.nextchar();
         if (s.atEnd())
             return 0;
@@ -157,7 +157,7 @@ void doWP5box(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     auto sub = static_cast<int8_t>(s.nextchar());
     // The data length is unsigned, so that a box of 32 KiB or more keeps its text.
     int N = static_cast<uint16_t>(getColPos(s, 2));
@@ -221,7 +221,7 @@ void doTableCap(Perfconv& s, int capLength)
         return;
     }
     if (static_cast<uint8_t>(s.nextchar()) != captionCode) {
-        complain5(s, "Unanticipated WordPerfect 5.0 table caption code");
+        complain(s, "Unanticipated WordPerfect 5.0 table caption code");
         return;
     }
     s.w.setPosition();
@@ -240,7 +240,7 @@ void storeCap(Perfconv& s, int capLength, std::string& capString)
     if (capLength <= 0)
         return;
     if (static_cast<uint8_t>(s.nextchar()) != captionCode) {
-        complain5(s, "Unanticipated WordPerfect figure caption code");
+        complain(s, "Unanticipated WordPerfect figure caption code");
         return;
     }
     for (int i = 1; i < capLength; ++i) {
@@ -259,8 +259,8 @@ void drawBox(Perfconv& s, int textLeng, int inLeft, int inTop, int inBottom)
     s.w.doHardReturn();
     for (int i = 0; i < inTop; ++i)
         putInnerRow(s, true);
-    int64_t end = inputOffset(s) + textLeng;
-    while (inputOffset(s) < end && !s.atEnd()) {
+    int64_t end = s.tell() + textLeng;
+    while (s.tell() < end && !s.atEnd()) {
         s.w.setPosition();
         s.w.placeChar('1');
         for (int i = 0; i < inLeft; ++i)
@@ -270,7 +270,7 @@ void drawBox(Perfconv& s, int textLeng, int inLeft, int inTop, int inBottom)
         fillSoft(s, s.w.margins().rMargin);
         s.w.pushFont(qz::LINEDRAW);
         s.w.placeChar('1');
-        if (lineEnd != 0 && inputOffset(s) < end)
+        if (lineEnd != 0 && s.tell() < end)
             translate5(s, lineEnd);
     }
     s.w.doHardReturn();

@@ -30,7 +30,7 @@ void doWP5extendChar(Perfconv& s)
         s.w.placeChar(ec->ch);
     }
     if (static_cast<uint8_t>(s.nextchar()) != extendCode)
-        complain5(s, "bad extended-character specification");
+        complain(s, "bad extended-character specification");
 }
 
 }  // namespace perfconv

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "hoofer.h"
 #include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
@@ -19,20 +20,9 @@ constexpr int closingBytes = 4;
 // Pages from this one on get no header or footer line: the selector is one digit.
 constexpr int firstUnselectablePage = 10;
 
-char hdFtLetter(int16_t hdft) { return hdft != 0 ? 'F' : 'H'; }
-
 // The selector of a header on the first page: 'D' when it stands on every
 // page (occurrence 0, 1 or 2), 'E' otherwise.
 char firstPageSelector(uint8_t page) { return page <= 2 ? 'D' : 'E'; }
-
-char pageDigit(int pageNum) { return static_cast<char>('0' + pageNum); }
-
-// Writes the header or footer line straight into the header group's stream,
-// after the group's pending line.
-void putHdFtLine(Perfconv& s, int16_t hdft, char selector)
-{
-    s.w.startSection(qz::HEAD, std::string{'\\', hdFtLetter(hdft), selector});
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void doHdFter(Perfconv& s)
 HdFtHead getHdFtType(Perfconv& s)
 {
     HdFtHead h;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     int16_t sub = s.nextchar();
     switch (sub) {
     case 0: h.hdft = 0; h.AorB = 'A'; break;
@@ -80,15 +70,14 @@ void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd)
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
-    putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
-    while (inputOffset(s) < textEnd) {
+    startHoofer(s, hdft != 0, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
+    while (s.tell() < textEnd) {
         int16_t ch = s.nextchar();
         if (s.atEnd())
             break;
         translate5(s, ch);
     }
-    s.w.endGroup();
-    s.w.markUsed(qz::HEAD);
+    endHoofer(s);
 }
 
 void setNoHF(Perfconv& s, int16_t hf)
@@ -96,10 +85,9 @@ void setNoHF(Perfconv& s, int16_t hf)
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
-    putHdFtLine(s, hf, pageNum == 1 ? 'D' : pageDigit(pageNum));
+    startHoofer(s, hf != 0, pageNum == 1 ? 'D' : pageDigit(pageNum));
     s.w.flush();
-    s.w.endGroup();
-    s.w.markUsed(qz::HEAD);
+    endHoofer(s);
 }
 
 }  // namespace perfconv

@@ -20,15 +20,13 @@ constexpr uint8_t pageFormatCode = 0xD0;
 constexpr uint8_t endOfText = 0x83;  // ends centred, aligned and flush-right text
 constexpr uint8_t hardReturn = 0x0A;
 
-uint8_t nextByte(Perfconv& s) { return static_cast<uint8_t>(s.nextchar()); }
-
 // The rest of a 0xC1 code after its kind byte: returns the output column.
 int openTabCode(Perfconv& s, std::string_view message)
 {
     SkipBytes(s, 4);
     int newPos = wpColumn(s, getColPos(s, 2));
-    if (nextByte(s) != tabCode)
-        complain5(s, message);
+    if (readByte(s) != tabCode)
+        complain(s, message);
     return newPos;
 }
 
@@ -37,7 +35,7 @@ int openTabCode(Perfconv& s, std::string_view message)
 uint8_t translateUntil(Perfconv& s, std::initializer_list<uint8_t> ends)
 {
     for (;;) {
-        uint8_t b = nextByte(s);
+        uint8_t b = readByte(s);
         if (endsDocument(b))
             return b;
         for (uint8_t e : ends)
@@ -77,7 +75,7 @@ void dotLeader(Perfconv& s, int newPos)
 uint8_t indentedText(Perfconv& s)
 {
     for (;;) {
-        uint8_t b = nextByte(s);
+        uint8_t b = readByte(s);
         if (b == endIndentCode || endsDocument(b) || s.t5.indent == 0 || b == hardReturn)
             return b;
         translate5Run(s, b);
@@ -91,7 +89,7 @@ void doCnAgTabLm(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    uint8_t kind = nextByte(s);
+    uint8_t kind = readByte(s);
     switch (kind) {
     case 0x00: doWP5Tab(s); break;
     case 0x40: doWP5Align(s); break;
@@ -111,7 +109,7 @@ void doWP5Center(Perfconv& s)
         s.w.takeBackBlanks(s.w.column() - lMargin);
     s.w.setPosition();
     for (;;) {
-        uint8_t b = nextByte(s);
+        uint8_t b = readByte(s);
         if (b == endOfText || endsDocument(b) || s.t5.center == 0)
             return;
         translate5Run(s, b);
@@ -137,7 +135,7 @@ void doWP5Align(Perfconv& s)
     s.w.setLineLeft(openTabCode(s, "bad tab alignment text sequence"));
     translateUntil(s, {endOfText});
     s.w.placeEscape("\\]", 1);
-    placeAlignChar(s, nextByte(s));
+    placeAlignChar(s, readByte(s));
 }
 
 void doWP5flushRight(Perfconv& s, uint8_t flag)
@@ -162,11 +160,11 @@ void doWP5Indent(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    uint8_t kind = nextByte(s);
+    uint8_t kind = readByte(s);
     if (kind == 0 || kind == 1)
         IndentLeftBoth(s, kind);
     else
-        complain5(s, "bad indent sequence");
+        complain(s, "bad indent sequence");
 }
 
 // The margins found when the indent began come back when it ends; the hard
@@ -183,14 +181,14 @@ void IndentLeftBoth(Perfconv& s, int indentFlag)
     w.setSoftLeft(wpColumn(s, getColPos(s, 2)));
     if (indentFlag == 1)
         w.setSoftRight(w.margins().softRmargin - diffCol);
-    if (nextByte(s) != indentCode)
-        complain5(s, "bad indent sequence");
+    if (readByte(s) != indentCode)
+        complain(s, "bad indent sequence");
     uint8_t end = indentedText(s);
     if (end == endIndentCode) {
         s.t5.indent = 0;
         SkipBytes(s, 4);
-        if (nextByte(s) != endIndentCode)
-            complain5(s, "bad end of indent sequence");
+        if (readByte(s) != endIndentCode)
+            complain(s, "bad end of indent sequence");
     } else if (!endsDocument(end)) {
         translate5(s, end);
     }
@@ -210,7 +208,7 @@ void doEndIndent(Perfconv& s)
 
 void doWP5pgFormat(Perfconv& s)
 {
-    uint8_t sub = nextByte(s);
+    uint8_t sub = readByte(s);
     int16_t N = getColPos(s, 2);
     switch (sub) {
     case 1: setLRmargin(s); break;
@@ -234,7 +232,7 @@ void setLRmargin(Perfconv& s)
 void doWP5setSpace(Perfconv& s)
 {
     SkipBytes(s, 2);
-    uint8_t F = nextByte(s);
+    uint8_t F = readByte(s);
     auto I = static_cast<int8_t>(s.nextchar());
     s.w.setLineSpacing(I + F / 256.0);
     s.w.findNext(static_cast<char>(pageFormatCode));
@@ -249,7 +247,7 @@ void doWP5def(Perfconv& s)
     default:
         // The rest of the code is skipped by its stored length: dispatched as
         // bytes, a 0x00 byte in its data would end the whole conversion.
-        complain5(s, "Unrecognized WordPerfect definition code");
+        complain(s, "Unrecognized WordPerfect definition code");
         skipData(s);
         break;
     }
@@ -259,11 +257,11 @@ void doWP5format(Perfconv& s)
 {
     s.w.toBaseRow();
     s.w.setPosition();
-    uint8_t sub = nextByte(s);
+    uint8_t sub = readByte(s);
     skipData(s);
     if (sub != 0)
         return;
-    uint8_t next = nextByte(s);
+    uint8_t next = readByte(s);
     if (next == 0x0B || next == 0x8C || next == 0x91)
         s.w.placeEscape("\\/", 1);
     s.w.placeEscape("\x0C", 1);

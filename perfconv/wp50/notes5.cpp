@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "wp42/notes.h"
+#include "notemarks.h"
 #include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
@@ -22,16 +22,6 @@ constexpr int noteTrailer = 4;
 // Bytes of the note options ahead of the note line spacing.
 constexpr int noteOptionHead = 80;
 
-// Writes "\F" and the note's identifier one row above the current row; the
-// mark takes one column.
-void raisedNoteMark(Perfconv& s)
-{
-    s.w.upRow();
-    s.w.setPosition();
-    s.w.placeEscape(std::string("\\F") + static_cast<char>(s.t4.noteNumber), 1);
-    s.w.downRow();
-}
-
 // The empty line that opens a note, as many lines high as the space
 // between notes; the note's own first line keeps the extents it had.
 void noteSpaceLine(Perfconv& s) { s.w.doSpacedReturn(s.t5.numSpace); }
@@ -42,7 +32,7 @@ void noteSpaceLine(Perfconv& s) { s.w.doSpacedReturn(s.t5.numSpace); }
 // is not swallowed up to the next 0x8D.
 void skipNoteHead(Perfconv& s, int64_t textEnd)
 {
-    while (inputOffset(s) < textEnd) {
+    while (s.tell() < textEnd) {
         auto b = static_cast<uint8_t>(s.nextchar());
         if (s.atEnd() || b == noteMarkCode)
             return;
@@ -56,7 +46,7 @@ void skipNoteHead(Perfconv& s, int64_t textEnd)
 // note's identifier.
 void noteText(Perfconv& s, int64_t textEnd)
 {
-    while (inputOffset(s) < textEnd) {
+    while (s.tell() < textEnd) {
         int16_t ch = s.nextchar();
         auto b = static_cast<uint8_t>(ch);
         if (s.atEnd())
@@ -75,7 +65,7 @@ void doWP5note(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
     auto high = static_cast<uint8_t>(s.nextchar());
@@ -86,7 +76,7 @@ void doWP5note(Perfconv& s)
     {
         qz::GroupScope note(s.w, qz::NOTE);
         s.w.markUsed(qz::NOTE);
-        startNote(s, s.t4.noteNumber);
+        startNote(s, s.shared.noteNumber);
         noteSpaceLine(s);
         raisedNoteMark(s);
         noteText(s, textEnd);
