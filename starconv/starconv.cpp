@@ -92,12 +92,6 @@ void firstline_control(Starconv& s)
 
 void ws_initVars(Starconv& s) { s.w.initVars(); }
 
-namespace {
-
-// wstranslate in the plain reading loop. A text byte goes through the
-// character path, and so do the text bytes that follow it, each to the
-// column the one before reached: they are placed in one go, which spares a
-// dispatch for every letter.
 void translateWithText(Starconv& s, int16_t c)
 {
     if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
@@ -105,8 +99,6 @@ void translateWithText(Starconv& s, int16_t c)
     else
         s.w.placeLowBits(static_cast<char>(c), s.inFile.takeLowText());
 }
-
-}  // namespace
 
 void wsregulartran(Starconv& s)
 {

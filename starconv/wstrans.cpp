@@ -10,7 +10,9 @@ namespace {
 constexpr uint8_t extCharEnd = 0x1C;
 
 // The character path: text with bit 7 cleared; a control code that reaches
-// it is reported and dropped.
+// it is reported and dropped. The runs of text bytes (isRunText) that the
+// reading loop and the word path place in one go come out as this places
+// their bytes one by one.
 void placeChar(Starconv& s, uint8_t b)
 {
     s.w.setPosition();

@@ -38,6 +38,11 @@ void appendFixedBlanks(std::string& line, int n)
     }
 }
 
+// The break-point rule of every blank that a row may be split at: a blank
+// placed below the split column is a break point. This is how many of the
+// columns from `column` on lie below it.
+int breakColumnsFrom(int column) { return std::max(splitColumn - column, 0); }
+
 }  // namespace
 
 // Brings the current row up to its column: the base row with fixed blanks
@@ -77,8 +82,8 @@ void Writer::placeText(char lead, std::string_view rest)
     row& r = curRow();
     r.line += lead;
     ++r.pos;
-    // The last blank placed below the split column is the row's break point.
-    auto below = static_cast<size_t>(std::max(splitColumn - r.pos, 0));
+    // The last blank of the run that is a break point is the row's.
+    auto below = static_cast<size_t>(breakColumnsFrom(r.pos));
     size_t blank = rest.substr(0, below).rfind(' ');
     if (blank != std::string_view::npos) {
         r.whPos = r.pos + static_cast<int>(blank);
@@ -152,7 +157,7 @@ void Writer::doSpace()
 {
     setPosition();
     row& r = curRow();
-    if (r.pos < splitColumn) {
+    if (breakColumnsFrom(r.pos) > 0) {
         r.whPos = r.pos;
         r.whPtr = r.line.size();
     }
@@ -164,7 +169,7 @@ void Writer::doSoftSpace()
 {
     setPosition();
     row& base = curGroup->base();
-    if (base.pos < splitColumn) {
+    if (breakColumnsFrom(base.pos) > 0) {
         base.whPos = base.pos;
         base.whPtr = base.line.size();
     }
