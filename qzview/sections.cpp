@@ -32,8 +32,9 @@ std::string Damage::message() const
 {
     std::string m;
     if (unreadable > 0)
-        m = std::to_string(unreadable) + (unreadable == 1 ? " byte or escape" : " bytes or escapes") +
-            " could not be read and are marked";
+        m = std::to_string(unreadable) +
+            (unreadable == 1 ? " byte or escape could not be read; it is marked"
+                             : " bytes or escapes could not be read; they are marked");
     if (unclosed > 0) {
         if (!m.empty())
             m += "; ";

@@ -46,13 +46,13 @@ struct Marked {
 
 const Marked markedCases[] = {
     {"an unknown escape", crlfLines({"\\+", "a\\Qb", "\\="}), "a" + std::string(mark) + "b\n",
-     "1 byte or escape could not be read and are marked"},
+     "1 byte or escape could not be read; it is marked"},
     {"control and high bytes", crlfLines({"\\+", std::string("a\x01\x80") + "b", "\\="}),
-     "a" + std::string(mark) + std::string(mark) + "b\n", "2 bytes or escapes could not be read and are marked"},
+     "a" + std::string(mark) + std::string(mark) + "b\n", "2 bytes or escapes could not be read; they are marked"},
     {"a backslash that ends a row", crlfLines({"\\+", "ab\\", "\\="}), "ab" + std::string(mark) + "\n",
-     "1 byte or escape could not be read and are marked"},
+     "1 byte or escape could not be read; it is marked"},
     {"a note mark without its identifier", crlfLines({"\\+", "ab\\F", "\\="}), "ab" + std::string(mark) + "\n",
-     "1 byte or escape could not be read and are marked"},
+     "1 byte or escape could not be read; it is marked"},
     {"a main text cut short", crlfLines({"\\+", "Hi"}), "Hi\n--- main text ends without its closing line ---\n",
      "1 section ends without its closing \\= line"},
     {"a note cut short before the main text", crlfLines({"\\N!", "\\+", "Note"}),
