@@ -49,7 +49,7 @@ void Perfconv::insertSeparator() { perfconv::insertSeparator(*this); }
 void banner(std::ostream& err)
 {
     err << "PERFCONV - WordPerfect to Quazel converter  Version 1.1\n"
-          << "Free software: no warranty; check every converted document.\n";
+        << "Free software: no warranty; check every converted document.\n";
 }
 
 void usage(std::ostream& err, Options opt)

@@ -35,10 +35,7 @@ void initGroup(group& g, groupType t)
     g.linesWritten = 0;
 }
 
-Writer::Writer(WriterHost& h, const WriterSettings& s) : host(h), settings(s)
-{
-    initVars();
-}
+Writer::Writer(WriterHost& h, const WriterSettings& s) : host(h), settings(s) { initVars(); }
 
 void Writer::initVars()
 {

@@ -19,7 +19,7 @@ namespace qz {
 
 // What a return writes after the line's text and its end mark.
 enum class ReturnEnd {
-    flush,        // the line is written; a return in a script row goes back to that row
+    flush,         // the line is written; a return in a script row goes back to that row
     lineEndAbove,  // a line end and "\+" (the row above the next line) are
                    // appended, and the line is written LineSpacing times
 };
@@ -31,7 +31,7 @@ struct WriterSettings {
     // one; returns restore the margins and count the rows. Without margins
     // every line starts at column 0.
     bool margins = true;
-    int leftMargin = 10;   // the document's margins at the start
+    int leftMargin = 10;  // the document's margins at the start
     int rightMargin = 74;
     ReturnEnd returnEnd = ReturnEnd::flush;
     // A font stack that overflows or underflows ends the run; otherwise it

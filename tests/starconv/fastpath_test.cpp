@@ -129,8 +129,8 @@ TEST(StarconvFastPath, RunLedByAByteWithBit7)
 
 TEST(StarconvFastPath, TrickWordLedByAByteWithBit7)
 {
-    // The word " x" ... is read whole; its flagged letters lose bit 7 and
-    // none begins the macro zz, so they go through the character path.
+    // Each word is read whole and its flagged letters lose bit 7; none
+    // begins the macro zz, so they go through the character path.
     auto run = startest::convertTrick(" \xE1" "bc x\xE2", "zz 7 a");
     EXPECT_EQ(run.output, header() + crlfLines({"\\+", " abc xb", "\\="}));
 }
