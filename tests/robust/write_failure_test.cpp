@@ -68,7 +68,7 @@ std::string wp5(const std::string& body) { return wp5Prefix() + body; }
 
 // A 5.0 footnote: the code, its subfunction, the length 9 (whose low byte
 // ends the text), 0x8D, the text, the length, subfunction and code again.
-const std::string note50 = std::string("\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 14);
+const std::string note50 = std::string("\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 13);
 // A 5.0 header A on every page: the length 28, seven bytes, the occurrence
 // byte, ten bytes, the text ended by the length's low byte, then the rest.
 const std::string header50 = std::string("\xD5\x00\x1C\x00", 4) + std::string(7, '\0') + "\x01" + std::string(10, '\0') +

@@ -8,7 +8,6 @@
 using namespace qz;
 using qztest::crlfLines;
 using qztest::perfHeader;
-using qztest::Program;
 using qztest::WriterRig;
 
 namespace {

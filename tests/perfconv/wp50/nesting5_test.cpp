@@ -32,7 +32,7 @@ TEST(Wp5Nesting, OneHundredThousandNestedAttributesFinish)
     qztest::Conversion r = perfconvBytes(wp5(body));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
-    EXPECT_NE(r.output.find("x"), std::string::npos);
+    EXPECT_NE(r.output.find('x'), std::string::npos);
 }
 
 TEST(Wp5Nesting, OneHundredThousandNestedBoldAttributesFinish)
@@ -51,7 +51,7 @@ TEST(Wp5Nesting, OneHundredThousandNestedCentresFinish)
     qztest::Conversion r = perfconvBytes(wp5(repeated(centre, deep) + "x" + std::string(deep, '\x83')));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
-    EXPECT_NE(r.output.find("x"), std::string::npos);
+    EXPECT_NE(r.output.find('x'), std::string::npos);
 }
 
 TEST(Wp5Nesting, OneHundredThousandNestedIndentsFinish)
