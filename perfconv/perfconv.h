@@ -1,7 +1,7 @@
 #pragma once
 // The state of one perfconv run: options, the input reader, the diagnostics,
-// the writer and the translators' own state. The program's operations are
-// functions on this record; nothing is global.
+// the writer, the state both translators share and each one's own. The
+// program's operations are functions on this record; nothing is global.
 
 #include <cstdint>
 #include <ostream>

@@ -38,7 +38,7 @@ struct group {
     int Supers = 1;  // rows above the base row in the current line
     int Subs = 0;    // rows below the base row in the current line
     int CurRow = baseRow;
-    double LineSpacing = 1.0;  // perfconv: 1.0 single spacing; starconv: flushes per return
+    double LineSpacing = 1.0;  // 1.0 single spacing; with ReturnEnd::lineEndAbove, flushes per return
     int NewLine = 1;           // no line started since the last flush
     int ColMode = 0;
     int MathMode = 0;

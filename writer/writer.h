@@ -176,9 +176,9 @@ public:
     // blanks after it, one column each, as placing the characters one after
     // the other and each blank with doSpace would.
     void placeText(char lead, std::string_view rest);
-    // starconv's character path for a text byte and the run of text bytes
-    // after it: each is placed with bit 7 cleared, one column, and none is a
-    // break point.
+    // The character path of WordStar text bytes, for a text byte and the run
+    // of text bytes after it: each is placed with bit 7 cleared, one column,
+    // and none is a break point.
     void placeLowBits(char lead, std::string_view rest);
     void findNext(char match);
     // Both say whether they wrote an escape.
