@@ -117,6 +117,8 @@ void wstricktran(Starconv& s, const std::string& trickFile)
     s.Trickset = 1;
     firstline_control(s);
     while (endcontrol(s) == 0) {
+        if (placePlainWords(s))
+            continue;
         if (getinputstring(s, s.word)) {
             low_bit_string(s.word);
             s.STRINGBUFFER = 0;

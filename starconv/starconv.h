@@ -209,6 +209,11 @@ bool getinputstring(Starconv& s, std::string& buf);
 std::string& low_bit_string(std::string& st);
 void process_buffer(Starconv& s);
 int ismacro(Starconv& s);
+// The trick loop's fast path: the whole words at the input's position that
+// no macro matches in, and the blanks between them, placed in one go from
+// the reader's buffer as the word path would place them. False, with
+// nothing taken, when the next word may hold a macro or is not all text.
+bool placePlainWords(Starconv& s);
 
 // Scripts, headers and footers.
 void ws_do_superscript(Starconv& s);

@@ -241,7 +241,63 @@ bool placeTextRun(Starconv& s)
     return true;
 }
 
+// Whether one of the macros matches the text at `at`, the bytes compared
+// with bit 7 cleared as low_bit_string would leave them. A macro that runs
+// past the end of the text may match what follows it, so it counts.
+bool matchesAt(const Starconv& s, std::string_view text, size_t at)
+{
+    for (int i = 0; i < s.trickcount; ++i) {
+        const std::string& word = s.trickmacros[static_cast<size_t>(i)].word;
+        if (word.empty())
+            continue;
+        size_t k = 0;
+        while (k < word.size() && at + k < text.size() && static_cast<char>(text[at + k] & OFFHIGHBIT) == word[k])
+            ++k;
+        if (k == word.size() || at + k == text.size())
+            return true;
+    }
+    return false;
+}
+
+// How many bytes from the start of `ahead` (which begins a word) are whole
+// words of text bytes (isRunText) and the blanks between them, none of
+// which any macro matches in: the word path would place each of them
+// through the character path, as one run of text does. The part ends before
+// the word of the first byte a macro may match at, and before a word that
+// reaches the end of the text bytes without a separator after it.
+size_t plainWords(const Starconv& s, std::string_view ahead)
+{
+    size_t end = 0;
+    while (end < ahead.size() && isRunText(static_cast<uint8_t>(ahead[end])))
+        ++end;
+    std::string_view text = ahead.substr(0, end);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (startsAMacro(s, static_cast<char>(text[i] & OFFHIGHBIT)) && matchesAt(s, text, i)) {
+            end = i;
+            break;
+        }
+    }
+    bool wordEnds = end < ahead.size() && end == text.size() && isSeparator(static_cast<int8_t>(ahead[end]));
+    if (wordEnds)
+        return end;
+    size_t blank = text.substr(0, end).rfind(' ');
+    return blank == std::string_view::npos ? 0 : blank + 1;
+}
+
 }  // namespace
+
+bool placePlainWords(Starconv& s)
+{
+    if (s.extcharset)
+        return false;
+    std::string_view ahead = s.inFile.buffered();
+    size_t n = plainWords(s, ahead);
+    if (n == 0)
+        return false;
+    s.w.placeLowBits(ahead[0], ahead.substr(1, n - 1));
+    s.inFile.skip(n);
+    return true;
+}
 
 void process_buffer(Starconv& s)
 {

@@ -75,6 +75,16 @@ public:
     // A run of bytes whose low seven bits are text (isText), as WordStar
     // marks the last letter of a word by its high bit.
     std::string_view takeLowText() { return takeRun(lowBits); }
+    // The bytes that lie in the buffer from the next byte on, looked at
+    // where they lie; none while a byte is given back.
+    std::string_view buffered() const
+    {
+        if (pushed_ >= 0)
+            return {};
+        return {buf_.data() + next_, buf_.size() - next_};
+    }
+    // Takes the first n bytes of what buffered() shows.
+    void skip(size_t n) { next_ += std::min(n, buf_.size() - next_); }
     // The byte the next get returns, without taking it; -1 at the end.
     int peek()
     {
