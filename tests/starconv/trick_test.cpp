@@ -55,6 +55,9 @@ std::vector<TrickCase> cases()
          "\nSTARCONV complaint: a trick macro word is longer than 29 bytes in the macro input file."},
         {"ExtendedCharInAWordLosesBitSeven", "pi 7 p", "x\x1B\xC1\x1C", "xA", ""},
         {"ZeroWithBitSevenLeavesTheWord", "pi 7 p", "p\x80i", "\\7p\\1", ""},
+        {"WordsAroundAMatchStayAsTheyAre", "pi 7 p", "one pi two", "one \\7p\\1 two", ""},
+        {"MatchRunsIntoAControlCode", "a\\02 6 u", "xy a\x02", "xy \\6u\\1", ""},
+        {"MatchCutShortByTheDocumentEnd", "alpha 7 a", "an al", "an al", ""},
         {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\7p\\1",
          "\nSTARCONV complaint: unanticipated Wordstar code."},
     };
