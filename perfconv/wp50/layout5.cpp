@@ -6,8 +6,10 @@
 #include <initializer_list>
 
 #include "wp50/notes5.h"
+#include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
+#include "wp50/varcode5.h"
 
 namespace perfconv {
 
@@ -17,6 +19,7 @@ constexpr uint8_t tabCode = 0xC1;
 constexpr uint8_t indentCode = 0xC2;
 constexpr uint8_t endIndentCode = 0xC6;
 constexpr uint8_t pageFormatCode = 0xD0;
+constexpr uint8_t definitionCode = 0xD2;
 constexpr uint8_t endOfText = 0x83;  // ends centred, aligned and flush-right text
 constexpr uint8_t hardReturn = 0x0A;
 
@@ -289,15 +292,18 @@ void doWP5setSpace(Perfconv& s)
 
 void doWP5def(Perfconv& s)
 {
+    int64_t codeStart = inputOffset(s) - 1;
     auto sub = static_cast<int8_t>(s.nextchar());
     switch (sub) {
     case 0: case 1: case 2: case 5: case 6: case 7: case 8: skipData(s); break;
     case 3: case 4: doWP5noteOption(s); break;
     default:
-        // The rest of the code is skipped by its stored length: dispatched as
-        // bytes, a 0x00 byte in its data would end the whole conversion.
+        // A whole code is skipped by its stored length: dispatched as bytes,
+        // a 0x00 byte in its data would end the whole conversion. Anything
+        // else after the subfunction is dispatched as it stands.
         complain5(s, "Unrecognized WordPerfect definition code");
-        skipData(s);
+        if (wholeVariableCode(s, codeStart, definitionCode))
+            skipData(s);
         break;
     }
 }

@@ -176,16 +176,22 @@ TEST(Wp5Layout, RefusedCodesLeaveTheRestToTheDispatcher)
     }
 }
 
-TEST(Wp5Layout, UnrecognizedDefinitionIsSkippedByItsStoredLength)
+// An unrecognized subfunction is reported. A whole code (its length, 7,
+// leads to the copies of the length, the subfunction and 0xD2) is skipped;
+// in a code whose length nothing confirms nothing more is read, and its
+// length byte comes next.
+TEST(Wp5Layout, UnrecognizedDefinitionIsSkippedOnlyWhenWhole)
 {
-    // Subfunction, a length of 3, three bytes of data with a 0x00 among
-    // them, then the text after the code.
-    for (std::string sub : {"\x09", "\x80"}) {
-        Wp5Rig rig(sub + std::string("\x03\x00" "a\0b" "Z", 6));
-        perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(0xD2)));
-        EXPECT_EQ(complaints(rig.err.str()),
-                  std::vector<std::string>{complaint("Unrecognized WordPerfect definition code")});
-        EXPECT_EQ(rig.s.nextchar(), 'Z');
+    for (int sub : {0x09, 0x80}) {
+        std::string whole = bytes({sub, 7, 0, 'a', 0, 'b', 7, 0, sub, 0xD2});
+        std::string cut = bytes({sub, 3, 0, 'a', 0, 'b'});
+        for (const auto& [input, next] : {std::pair{whole, 'Z'}, std::pair{cut, '\x03'}}) {
+            Wp5Rig rig("\xD2" + input + "Z");
+            perfconv::translate5(rig.s, rig.s.nextchar());
+            EXPECT_EQ(complaints(rig.err.str()),
+                      std::vector<std::string>{complaint("Unrecognized WordPerfect definition code")});
+            EXPECT_EQ(rig.s.nextchar(), next);
+        }
     }
 }
 
