@@ -22,6 +22,7 @@ constexpr uint8_t pageFormatCode = 0xD0;
 constexpr uint8_t definitionCode = 0xD2;
 constexpr uint8_t endOfText = 0x83;  // ends centred, aligned and flush-right text
 constexpr uint8_t hardReturn = 0x0A;
+constexpr uint8_t kindMask = 0xF8;  // the kind of a 0xC1 code without its flag bits
 
 uint8_t nextByte(Perfconv& s) { return static_cast<uint8_t>(s.nextchar()); }
 
@@ -132,7 +133,8 @@ void doCnAgTabLm(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    uint8_t kind = nextByte(s);
+    // The low three bits of the kind byte are flags; the kind is the rest.
+    auto kind = static_cast<uint8_t>(nextByte(s) & kindMask);
     switch (kind) {
     case 0x00: doWP5Tab(s); break;
     case 0x40: doWP5Align(s); break;
@@ -316,7 +318,11 @@ void doWP5format(Perfconv& s)
     skipData(s);
     if (sub != 0)
         return;
+    // The byte behind the page end is the page break that goes with it, or
+    // text, and is consumed; a code there is given back whole.
     uint8_t next = nextByte(s);
+    if (next >= 0xC0 && next <= 0xFE)
+        s.pushBackChar(static_cast<int8_t>(next));
     if (next == 0x0B || next == 0x8C || next == 0x91) {
         s.w.emitStr("\\/");
         advance(s);
