@@ -39,7 +39,7 @@ bool wholeVariableCode(Perfconv& s, int64_t codeStart, uint8_t code)
 CodeText codeText(Perfconv& s, int64_t codeStart, uint8_t code, uint8_t low, uint8_t high)
 {
     CodeText t;
-    t.lowLength = low;
+    t.LengWord1 = low;
     if (wholeVariableCode(s, codeStart, code))
         t.end = codeStart + (low | high << 8);
     return t;
@@ -52,7 +52,7 @@ bool nextTextByte(Perfconv& s, const CodeText& t, int16_t& ch)
     ch = s.nextchar();
     if (s.atEnd())
         return false;
-    return t.confirmed() || static_cast<uint8_t>(ch) != t.lowLength;
+    return t.confirmed() || static_cast<uint8_t>(ch) != t.LengWord1;
 }
 
 }  // namespace perfconv

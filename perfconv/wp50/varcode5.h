@@ -21,7 +21,7 @@ bool wholeVariableCode(Perfconv& s, int64_t codeStart, uint8_t code);
 // equal to the length's low byte is text like any other; otherwise the first
 // byte equal to that low byte ends the text.
 struct CodeText {
-    uint8_t lowLength = 0;  // low byte of the stored length
+    uint8_t LengWord1 = 0;  // low byte of the stored length
     int64_t end = -1;       // offset of the closing copies; -1 when unconfirmed
     bool confirmed() const { return end >= 0; }
 };
