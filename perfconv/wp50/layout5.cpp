@@ -318,8 +318,9 @@ void doWP5format(Perfconv& s)
     skipData(s);
     if (sub != 0)
         return;
-    // The byte behind the page end is the page break that goes with it, or
-    // text, and is consumed; a code there is given back whole.
+    // The byte behind the page end (the page break that goes with it) is
+    // consumed; the first byte of a code standing there instead is given
+    // back, so that the code is read whole and its operands are not text.
     uint8_t next = nextByte(s);
     if (next >= 0xC0 && next <= 0xFE)
         s.pushBackChar(static_cast<int8_t>(next));
