@@ -37,9 +37,9 @@ constexpr int STARTBIT = 0x20;
 
 // The bytes that the character path places as text, with bit 7 cleared:
 // blanks, printable characters and their forms with bit 7, but the
-// backslash and 0xFF, whose low seven bits are DEL. Placed one after the other,
-// each goes to the column the one before reached, so a run of them is
-// placed in one go. These are the bytes whose low seven bits are text, as
+// backslash and 0xFF, whose low seven bits are DEL. Placed one after the
+// other, each goes to the column the one before reached, so a run of them
+// is placed in one go. These are the bytes whose low seven bits are text, as
 // ByteReader::takeLowText takes them.
 inline bool isRunText(unsigned char b)
 {

@@ -44,7 +44,7 @@ void closeSpan(Starconv& s, int16_t& flag, uint8_t b)
 
 // A 0x1D that opens a WordStar 5 code of the input is passed over with the
 // code; any other is reported.
-void codeMark(Starconv& s, uint8_t b)
+void ws5Code(Starconv& s, uint8_t b)
 {
     if (s.inWord || !passWS5Code(s))
         placeChar(s, b);
@@ -92,7 +92,7 @@ void wstranslate(Starconv& s, int16_t c)
     case 0x19:                            doitalic(s);            break;  // ^Y
     case 0x1B: case 0x9B:                 s.extcharset = 1;       break;  // ESC opens a run
     case 0x1C:                            s.extcharset = 0;       break;  // closes a run
-    case 0x1D:                            codeMark(s, b);         break;  // a WordStar 5 code, or a complaint
+    case 0x1D:                            ws5Code(s, b);          break;  // a WordStar 5 code, or a complaint
     case 0x1E:                                                    break;  // nothing
     case 0x1F: case 0x9F:                 wstranslate(s, '-');    break;  // hyphen code
     case 0x5C: case 0xDC:                 placeBackslash(s);      break;  // backslash
