@@ -100,8 +100,9 @@ void translateWithText(Starconv& s, int16_t c)
 
 }  // namespace
 
-// Reads to the end of the input or the first ^Z. A 0xFF byte is DEL with
-// bit 7, not the end of the document: it is dropped.
+// Reads to the end of the input or the first ^Z, past the header of a
+// WordStar 5 file. A 0xFF byte is DEL with bit 7, not the end of the
+// document: it is dropped.
 void wsregulartran(Starconv& s)
 {
     ws_skipHeader(s);
