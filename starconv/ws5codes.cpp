@@ -54,9 +54,9 @@ void ws_skipHeader(Starconv& s)
 
 bool atWS5Code(Starconv& s) { return s.ws5file && ws5CodeLength(s, s.inFile.tell()) >= 0; }
 
-bool passWS5Code(Starconv& s)
+bool passWS5Code(Starconv& s, int16_t c)
 {
-    if (!s.ws5file)
+    if (!s.ws5file || c != codeMark)
         return false;
     int64_t at = s.inFile.tell() - 1;
     int n = ws5CodeLength(s, at);

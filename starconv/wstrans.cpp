@@ -46,7 +46,7 @@ void closeSpan(Starconv& s, int16_t& flag, uint8_t b)
 // code; any other is reported.
 void ws5Code(Starconv& s, uint8_t b)
 {
-    if (s.inWord || !passWS5Code(s))
+    if (s.inWord || !passWS5Code(s, b))
         placeChar(s, b);
 }
 

@@ -85,3 +85,22 @@ TEST(Ws5, CodeAcrossTheReadBlock)
     EXPECT_EQ(r.output, header() + crlfLines({"\\+", "", "\\+", text + "b", "\\="}));
     EXPECT_EQ(r.err, startest::bannerText);
 }
+
+// The byte that ends a script run is dropped; where it opens a code, the
+// code goes with it.
+TEST(Ws5, CodeEndsAScriptRun)
+{
+    startest::Run r = convert(ws5Header() + " x\x14" "2" + code + "y");
+    EXPECT_EQ(r.output, header() + crlfLines({"\\+  2", " x\\ y", "\\="}));
+    EXPECT_EQ(r.err, startest::bannerText);
+}
+
+// A code on a dot-command line is dropped whole: the CR among its bytes
+// does not end the line.
+TEST(Ws5, CodeOnADotCommandLine)
+{
+    const std::string codeWithCr = "\x1D\x06\x00Q\rQ\x06\x00\x1D"s;
+    startest::Run r = convert(ws5Header() + ".PL 10" + codeWithCr + "\r\nx");
+    EXPECT_EQ(r.output, header(startest::Page{20, 1, 9, 0, 12}) + crlfLines({"\\+", "x", "\\="}));
+    EXPECT_EQ(r.err, startest::bannerText);
+}
