@@ -1,17 +1,16 @@
 // Opening starconv's streams: the input, the output named after it and the
-// temporary files of the four groups. Nothing is created or emptied that
-// would destroy a file the run still has to read.
+// temporary files of the four groups. Files are told apart by identity, so
+// that neither the document nor the trick file, nor a temporary file,
+// becomes the output, whatever links lead there; the output is emptied only
+// once every check has passed.
 
 #include <filesystem>
 
-#include "identity.h"
 #include "starconv.h"
 
 namespace starconv {
 
 namespace {
-
-using qz::sameFile;
 
 struct TempSpec {
     qz::group qz::Writer::*g;
@@ -26,23 +25,29 @@ constexpr TempSpec tempStreams[] = {
     {&qz::Writer::footG, "foot", "temporary footer file"},
 };
 
-// Whether a file would be emptied when the temporary files are created.
-bool isTempFile(const Starconv& s, const std::string& name)
+// Whether a file is one that creating the temporary files would replace.
+bool isTempFile(Starconv& s, const std::optional<qz::FileId>& id)
 {
-    if (s.temps != qz::TempPlace::workingDirectory)
+    if (!id)
         return false;
     for (const TempSpec& t : tempStreams)
-        if (sameFile(name, std::string(t.base) + ".TMP"))
+        if (s.w.existingTemp(t.base) == id)
             return true;
     return false;
 }
+
+bool sameFile(const std::optional<qz::FileId>& a, const std::optional<qz::FileId>& b) { return a && a == b; }
 
 }  // namespace
 
 void ws_openInput(Starconv& s, const std::string& name)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name) || isTempFile(s, name))
+    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name))
+        s.croak("can't open", name);
+    if (s.inFile.failed())
+        s.croak("can't read", name);
+    if (isTempFile(s, s.inFile.id()))
         s.croak("can't open", name);
 }
 
@@ -60,12 +65,16 @@ void ws_openOutput(Starconv& s, const std::string& inName, const std::string* tr
 {
     s.outName = ws_outName(inName);
     s.out << "    Converting to file: " << s.outName << " \n";
-    if (sameFile(s.outName, inName) || (trickFile && sameFile(s.outName, *trickFile)))
-        s.croak("can't create", s.outName);
-    if (trickFile && isTempFile(s, *trickFile))
+    std::optional<qz::FileId> trick = trickFile ? qz::idOfName(*trickFile) : std::nullopt;
+    if (isTempFile(s, trick))
         s.croak("can't open", *trickFile);
-    if (!s.outFile.create(s.outName, true))
+    if (!s.outFile.openKept(s.outName, true))
         s.croak("can't create", s.outName);
+    std::optional<qz::FileId> id = s.outFile.id();
+    if (sameFile(id, s.inFile.id()) || sameFile(id, trick) || isTempFile(s, id)) {
+        s.outFile.close();
+        s.croak("can't create", s.outName);
+    }
 }
 
 void ws_openTemps(Starconv& s)
@@ -73,6 +82,8 @@ void ws_openTemps(Starconv& s)
     for (const TempSpec& t : tempStreams)
         if (!s.w.tempfile(s.w.*t.g, t.base))
             s.croak("can't create", t.kind);
+    if (!s.outFile.empty())
+        s.croak("can't create", s.outName);
 }
 
 }  // namespace starconv

@@ -13,6 +13,7 @@
 #include "host.h"
 #include "qzfont.h"
 #include "stream.h"
+#include "tempfolder.h"
 
 namespace qz {
 
@@ -43,8 +44,12 @@ public:
     void endGroup();
     void flushAllGroups();
 
-    // Temporary streams and output assembly.
+    // Temporary streams and output assembly. In the working directory a
+    // temporary file is always created afresh (TempFolder::replace).
     bool tempfile(group& g, std::string_view tempname);
+    // The file that now bears the temporary name of tempname in the working
+    // directory, a link taken as itself; none in anonymous mode.
+    std::optional<FileId> existingTemp(std::string_view tempname);
     void copyGroup(group& g, TextStream& out);
     // Writes the output document and closes it; a failed write is fatal
     // and leaves the temporary files in place.
@@ -116,6 +121,7 @@ public:
 
     WriterHost& host;
     WriterSettings settings;
+    TempFolder tempFolder;
 
     group mainG, noteG, headG, footG;
     group* curGroup = &mainG;

@@ -53,6 +53,17 @@ bool endsWith(std::string_view s, std::string_view tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+int64_t complaintTotal(std::string_view err)
+{
+    int64_t shown = static_cast<int64_t>(occurrences(err, " complaint: "));
+    constexpr std::string_view tail = " more complaints not shown";
+    size_t end = err.rfind(tail);
+    if (end == std::string_view::npos)
+        return shown;
+    size_t start = err.rfind('\n', end) + 1;
+    return shown + std::stoll(std::string(err.substr(start, end - start)));
+}
+
 std::string fills(int n)
 {
     std::string s;

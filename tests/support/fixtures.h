@@ -31,6 +31,10 @@ size_t occurrences(std::string_view text, std::string_view piece);
 // Whether s ends with tail.
 bool endsWith(std::string_view s, std::string_view tail);
 
+// How many complaints a run made: the complaint lines shown, and those
+// that the closing line "N more complaints not shown" counts.
+int64_t complaintTotal(std::string_view err);
+
 // n fixed blanks, "\ " each: the fill of a base row up to a margin.
 std::string fills(int n);
 
