@@ -280,11 +280,13 @@ bool TextStream::close()
     if (!file_)
         return ok_;
     drain();
+    ok_ = ok_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    // A stream whose bytes did not all arrive stays open, so that discard
+    // can still empty its file.
+    if (!ok_)
+        return false;
     used_ = bufferSize;
-    std::FILE* f = file_.release();
-    bool flushed = std::fflush(f) == 0 && !std::ferror(f);
-    bool closed = std::fclose(f) == 0;
-    ok_ = ok_ && flushed && closed;
+    ok_ = std::fclose(file_.release()) == 0;
     return ok_;
 }
 

@@ -219,7 +219,8 @@ public:
     // could not be written out first. Write errors here are remembered as
     // for every other write.
     bool appendWhole(TextStream& src);
-    // Writes out, flushes and closes; false when a write or the close failed.
+    // Writes out, flushes and closes; false when a write or the close
+    // failed. A stream whose writes failed is left open for discard.
     bool close();
 
 private:

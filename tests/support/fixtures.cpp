@@ -114,6 +114,16 @@ void writeFile(const fs::path& p, std::string_view bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void makeLink(Link kind, const std::string& target, const std::string& name)
+{
+    if (kind == Link::symbolic)
+        fs::create_symlink(target, name);
+    else
+        fs::create_hard_link(target, name);
+}
+
+const char* linkName(Link kind) { return kind == Link::symbolic ? "symbolic" : "hard"; }
+
 ScratchDir::ScratchDir() : previous_(fs::current_path())
 {
     std::random_device rd;

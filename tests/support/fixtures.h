@@ -54,6 +54,14 @@ std::string readFile(const std::filesystem::path& p);
 std::string readBack(qz::TextStream& s);
 void writeFile(const std::filesystem::path& p, std::string_view bytes);
 
+// How a name is made to reach a file.
+enum class Link {
+    symbolic,  // a symbolic link to the target, which need not exist
+    hard,      // a second name of the target
+};
+void makeLink(Link kind, const std::string& target, const std::string& name);
+const char* linkName(Link kind);
+
 // A fresh directory that is the working directory while the object lives.
 class ScratchDir {
 public:
