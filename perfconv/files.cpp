@@ -81,8 +81,11 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
     openInput(s, argv[1]);
     openOutput(s, argv[2]);
-    for (const TempSpec& t : tempStreams)
-        openTemp(s, t);
+    {
+        std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+        for (const TempSpec& t : tempStreams)
+            openTemp(s, t);
+    }
     if (!s.outFile.empty())
         s.croak("can't create", s.outName);
 }

@@ -79,9 +79,12 @@ void ws_openOutput(Starconv& s, const std::string& inName, const std::string* tr
 
 void ws_openTemps(Starconv& s)
 {
-    for (const TempSpec& t : tempStreams)
-        if (!s.w.tempfile(s.w.*t.g, t.base))
-            s.croak("can't create", t.kind);
+    {
+        std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+        for (const TempSpec& t : tempStreams)
+            if (!s.w.tempfile(s.w.*t.g, t.base))
+                s.croak("can't create", t.kind);
+    }
     if (!s.outFile.empty())
         s.croak("can't create", s.outName);
 }

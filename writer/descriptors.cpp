@@ -1,6 +1,5 @@
 #include "descriptors.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,14 +7,15 @@ namespace qz {
 
 bool openClosedStandardDescriptors()
 {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // open gives the lowest free number: this one.
-        if (open("/dev/null", O_RDWR) != fd)
+    // open gives the lowest free number: one above 2 means 0, 1 and 2 are
+    // all open, the common case, told by one open and one close.
+    for (;;) {
+        int fd = open("/dev/null", O_RDWR);
+        if (fd < 0)
             return false;
+        if (fd > 2)
+            return close(fd) == 0;
     }
-    return true;
 }
 
 }  // namespace qz

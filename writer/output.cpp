@@ -28,6 +28,13 @@ bool Writer::tempfile(group& g, std::string_view tempname)
     return g.file.adopt(tempFolder.replace(g.fname), true);
 }
 
+std::optional<TempFolder::Turn> Writer::tempTurn()
+{
+    if (settings.temps == TempPlace::anonymous)
+        return std::nullopt;
+    return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
+}
+
 std::optional<FileId> Writer::existingTemp(std::string_view tempname)
 {
     if (settings.temps == TempPlace::anonymous)
@@ -60,6 +67,7 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
 // has since put a file of its own under the name.
 void Writer::removeTemps()
 {
+    std::optional<TempFolder::Turn> turn = tempTurn();
     for (int i = 0; i < groupCount(); ++i) {
         group& g = *allGroups()[static_cast<size_t>(i)];
         std::optional<FileId> id = g.file.id();

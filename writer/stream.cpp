@@ -29,6 +29,8 @@ bool ByteReader::open(const std::string& name)
         id_ = FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
     if (!S_ISREG(st.st_mode))
         failed_ = !spool();
+    // The reader reads whole blocks into a buffer of its own.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     return true;
 }
 
@@ -64,7 +66,8 @@ void ByteReader::openMemory(std::string_view bytes)
 
 bool ByteReader::refill()
 {
-    if (!file_)
+    // Once the end is met it is not asked for again (a seek starts over).
+    if (!file_ || std::feof(file_.get()))
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
     buf_.resize(readBlock);

@@ -7,28 +7,23 @@
 
 namespace qz {
 
-namespace {
+// A folder whose file system keeps no locks is used without one: each run
+// still writes and reads only its own files, so at worst a name another run
+// made is removed or left, or a name is taken between the removal and the
+// creation and the creation fails.
+TempFolder::Turn::Turn(TempFolder& folder) : folder_(folder)
+{
+    if (folder_.turns_++ == 0 && folder_.open())
+        folder_.locked_ = flock(folder_.fd_, LOCK_EX) == 0;
+}
 
-// Holds the folder's lock while it lives. A folder whose file system keeps
-// no locks is used without one: each run still writes and reads only its
-// own files, so at worst a name another run made is removed or left.
-class FolderLock {
-public:
-    explicit FolderLock(int fd) : fd_(fd), locked_(flock(fd, LOCK_EX) == 0) {}
-    ~FolderLock()
-    {
-        if (locked_)
-            flock(fd_, LOCK_UN);
+TempFolder::Turn::~Turn()
+{
+    if (--folder_.turns_ == 0 && folder_.locked_) {
+        flock(folder_.fd_, LOCK_UN);
+        folder_.locked_ = false;
     }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-    bool locked_;
-};
-
-}  // namespace
+}
 
 TempFolder::~TempFolder()
 {
@@ -59,17 +54,22 @@ int TempFolder::replace(const std::string& name)
 {
     if (!open())
         return -1;
-    FolderLock lock(fd_);
-    if (unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT)
+    Turn turn(*this);
+    constexpr int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = openat(fd_, name.c_str(), flags, 0600);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    // Something bears the name already: it goes, never followed or opened.
+    if (unlinkat(fd_, name.c_str(), 0) != 0)
         return -1;
-    return openat(fd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return openat(fd_, name.c_str(), flags, 0600);
 }
 
 void TempFolder::removeIfStill(const std::string& name, const FileId& id)
 {
     if (!open())
         return;
-    FolderLock lock(fd_);
+    Turn turn(*this);
     if (idOfEntry(fd_, name) == id)
         unlinkat(fd_, name.c_str(), 0);
 }

@@ -19,6 +19,20 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // Holds the folder's lock while it lives, so that several names are
+    // replaced or removed in one turn; replace and removeIfStill take a
+    // turn of their own when none is held.
+    class Turn {
+    public:
+        explicit Turn(TempFolder& folder);
+        ~Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        TempFolder& folder_;
+    };
+
     // What now bears the name in the folder, a link taken as itself.
     std::optional<FileId> entry(const std::string& name);
     // Removes whatever bears the name and creates a new empty file of that
@@ -34,6 +48,8 @@ private:
     bool open();
 
     int fd_ = -1;
+    int turns_ = 0;        // turns held, one inside another
+    bool locked_ = false;  // the outermost turn holds the lock
 };
 
 }  // namespace qz

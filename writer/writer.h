@@ -47,6 +47,9 @@ public:
     // Temporary streams and output assembly. In the working directory a
     // temporary file is always created afresh (TempFolder::replace).
     bool tempfile(group& g, std::string_view tempname);
+    // One turn of the working directory's lock for several tempfile calls;
+    // none in anonymous mode.
+    std::optional<TempFolder::Turn> tempTurn();
     // The file that now bears the temporary name of tempname in the working
     // directory, a link taken as itself; none in anonymous mode.
     std::optional<FileId> existingTemp(std::string_view tempname);
