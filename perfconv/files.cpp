@@ -12,29 +12,6 @@ namespace perfconv {
 
 namespace {
 
-struct TempSpec {
-    qz::group qz::Writer::*g;
-    std::string_view base;
-    std::string_view kind;  // named in the error when it cannot be created
-};
-
-constexpr TempSpec tempStreams[] = {
-    {&qz::Writer::mainG, "main", "temporary text file"},
-    {&qz::Writer::noteG, "note", "temporary note file"},
-    {&qz::Writer::headG, "head", "temporary header file"},
-};
-
-// Whether a file is one that creating the temporary files would replace.
-bool isTempFile(Perfconv& s, const std::optional<qz::FileId>& id)
-{
-    if (!id)
-        return false;
-    for (const TempSpec& t : tempStreams)
-        if (s.w.existingTemp(t.base) == id)
-            return true;
-    return false;
-}
-
 // The line that names the system's reason for a failed open.
 void messageLine(Perfconv& s, int error) { s.err << '\n' << std::strerror(error); }
 
@@ -47,7 +24,7 @@ void openInput(Perfconv& s, const std::string& in)
     }
     if (s.inFile.failed())
         s.croak("can't read", in);
-    if (isTempFile(s, s.inFile.id()))
+    if (s.w.isTempFile(s.inFile.id()))
         s.croak("can't open", in);
 }
 
@@ -61,13 +38,13 @@ void openOutput(Perfconv& s, const std::string& out)
         s.croak("can't create", out);
     }
     std::optional<qz::FileId> id = s.outFile.id();
-    if ((id && id == s.inFile.id()) || isTempFile(s, id)) {
+    if (qz::sameFile(id, s.inFile.id()) || s.w.isTempFile(id)) {
         s.outFile.close();
         s.croak("can't create", out);
     }
 }
 
-void openTemp(Perfconv& s, const TempSpec& t)
+void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
 {
     if (!s.w.tempfile(s.w.*t.g, t.base)) {
         messageLine(s, errno);
@@ -83,7 +60,7 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
     openOutput(s, argv[2]);
     {
         std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-        for (const TempSpec& t : tempStreams)
+        for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
             openTemp(s, t);
     }
     if (!s.outFile.empty())

@@ -10,35 +10,7 @@
 
 namespace starconv {
 
-namespace {
-
-struct TempSpec {
-    qz::group qz::Writer::*g;
-    std::string_view base;
-    std::string_view kind;  // named in the error when it cannot be created
-};
-
-constexpr TempSpec tempStreams[] = {
-    {&qz::Writer::mainG, "main", "temporary text file"},
-    {&qz::Writer::noteG, "note", "temporary note file"},
-    {&qz::Writer::headG, "head", "temporary header file"},
-    {&qz::Writer::footG, "foot", "temporary footer file"},
-};
-
-// Whether a file is one that creating the temporary files would replace.
-bool isTempFile(Starconv& s, const std::optional<qz::FileId>& id)
-{
-    if (!id)
-        return false;
-    for (const TempSpec& t : tempStreams)
-        if (s.w.existingTemp(t.base) == id)
-            return true;
-    return false;
-}
-
-bool sameFile(const std::optional<qz::FileId>& a, const std::optional<qz::FileId>& b) { return a && a == b; }
-
-}  // namespace
+using qz::sameFile;
 
 void ws_openInput(Starconv& s, const std::string& name)
 {
@@ -47,7 +19,7 @@ void ws_openInput(Starconv& s, const std::string& name)
         s.croak("can't open", name);
     if (s.inFile.failed())
         s.croak("can't read", name);
-    if (isTempFile(s, s.inFile.id()))
+    if (s.w.isTempFile(s.inFile.id()))
         s.croak("can't open", name);
 }
 
@@ -66,12 +38,12 @@ void ws_openOutput(Starconv& s, const std::string& inName, const std::string* tr
     s.outName = ws_outName(inName);
     s.out << "    Converting to file: " << s.outName << " \n";
     std::optional<qz::FileId> trick = trickFile ? qz::idOfName(*trickFile) : std::nullopt;
-    if (isTempFile(s, trick))
+    if (s.w.isTempFile(trick))
         s.croak("can't open", *trickFile);
     if (!s.outFile.openKept(s.outName, true))
         s.croak("can't create", s.outName);
     std::optional<qz::FileId> id = s.outFile.id();
-    if (sameFile(id, s.inFile.id()) || sameFile(id, trick) || isTempFile(s, id)) {
+    if (sameFile(id, s.inFile.id()) || sameFile(id, trick) || s.w.isTempFile(id)) {
         s.outFile.close();
         s.croak("can't create", s.outName);
     }
@@ -81,7 +53,7 @@ void ws_openTemps(Starconv& s)
 {
     {
         std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-        for (const TempSpec& t : tempStreams)
+        for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
             if (!s.w.tempfile(s.w.*t.g, t.base))
                 s.croak("can't create", t.kind);
     }

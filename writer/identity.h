@@ -15,6 +15,9 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 
+// Whether two files are known and one.
+inline bool sameFile(const std::optional<FileId>& a, const std::optional<FileId>& b) { return a && a == b; }
+
 // The file open on a descriptor; none when it cannot be told.
 std::optional<FileId> idOfDescriptor(int fd);
 // The file a name reaches, links followed; none when there is none.

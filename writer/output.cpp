@@ -35,11 +35,25 @@ std::optional<TempFolder::Turn> Writer::tempTurn()
     return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
 }
 
-std::optional<FileId> Writer::existingTemp(std::string_view tempname)
+std::span<const Writer::TempSpec> Writer::tempSpecs() const
 {
-    if (settings.temps == TempPlace::anonymous)
-        return std::nullopt;
-    return tempFolder.entry(tempName(tempname));
+    static constexpr TempSpec specs[] = {
+        {&Writer::mainG, "main", "temporary text file"},
+        {&Writer::noteG, "note", "temporary note file"},
+        {&Writer::headG, "head", "temporary header file"},
+        {&Writer::footG, "foot", "temporary footer file"},
+    };
+    return std::span(specs).first(static_cast<size_t>(groupCount()));
+}
+
+bool Writer::isTempFile(const std::optional<FileId>& id)
+{
+    if (!id || settings.temps == TempPlace::anonymous)
+        return false;
+    for (const TempSpec& t : tempSpecs())
+        if (tempFolder.entry(tempName(t.base)) == id)
+            return true;
+    return false;
 }
 
 // Copies a group's temporary stream whole, block by block, into out.

@@ -15,6 +15,8 @@ using qztest::crlfLines;
 using qztest::endsWith;
 using qztest::fills;
 using qztest::Link;
+using qztest::LinkStep;
+using qztest::PlantedCase;
 using qztest::makeLink;
 using qztest::perfHeader;
 using qztest::readFile;
@@ -31,17 +33,7 @@ std::string hiConverted() { return perfHeader + crlfLines({"\\+", fills(10) + "H
 
 int perfconv(const std::string& args) { return qztest::shell(std::string(PERFCONV_BIN) + " " + args + " 2>err.txt"); }
 
-struct PlantedCase {
-    const char* temp;
-    Link kind;
-    bool targetExists;
-};
 
-std::string plantedName(const ::testing::TestParamInfo<PlantedCase>& info)
-{
-    const PlantedCase& c = info.param;
-    return std::string(c.temp, 4) + "_" + qztest::linkName(c.kind) + (c.targetExists ? "" : "_dangling");
-}
 
 class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
 
@@ -76,13 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Perfconv, PlantedLink,
                                            PlantedCase{"main.TMP", Link::hard, true},
                                            PlantedCase{"note.TMP", Link::hard, true},
                                            PlantedCase{"head.TMP", Link::hard, true}),
-                         plantedName);
+                         [](const auto& info) { return qztest::plantedName(info.param); });
 
-struct LinkStep {
-    Link kind;
-    const char* target;
-    const char* name;
-};
 
 struct OutputCase {
     const char* title;

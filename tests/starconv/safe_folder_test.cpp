@@ -16,6 +16,8 @@
 namespace fs = std::filesystem;
 using qztest::crlfLines;
 using qztest::Link;
+using qztest::LinkStep;
+using qztest::PlantedCase;
 using qztest::makeLink;
 using qztest::readFile;
 using qztest::ScratchDir;
@@ -33,11 +35,6 @@ int starconv(const std::string& args)
     return qztest::shell(std::string(STARCONV_BIN) + " " + args + " >out.txt 2>err.txt");
 }
 
-struct PlantedCase {
-    const char* temp;
-    Link kind;
-    bool targetExists;
-};
 
 class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
 
@@ -72,17 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Starconv, PlantedLink,
                                            PlantedCase{"note.TMP", Link::hard, true},
                                            PlantedCase{"head.TMP", Link::hard, true},
                                            PlantedCase{"foot.TMP", Link::hard, true}),
-                         [](const auto& info) {
-                             const PlantedCase& c = info.param;
-                             return std::string(c.temp, 4) + "_" + qztest::linkName(c.kind) +
-                                    (c.targetExists ? "" : "_dangling");
-                         });
+                         [](const auto& info) { return qztest::plantedName(info.param); });
 
-struct LinkStep {
-    Link kind;
-    const char* target;
-    const char* name;
-};
 
 struct OutputCase {
     const char* title;

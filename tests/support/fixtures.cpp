@@ -122,7 +122,10 @@ void makeLink(Link kind, const std::string& target, const std::string& name)
         fs::create_hard_link(target, name);
 }
 
-const char* linkName(Link kind) { return kind == Link::symbolic ? "symbolic" : "hard"; }
+std::string plantedName(const PlantedCase& c)
+{
+    return std::string(c.temp, 4) + (c.kind == Link::symbolic ? "_symbolic" : "_hard") + (c.targetExists ? "" : "_dangling");
+}
 
 ScratchDir::ScratchDir() : previous_(fs::current_path())
 {

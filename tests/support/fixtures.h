@@ -60,7 +60,22 @@ enum class Link {
     hard,      // a second name of the target
 };
 void makeLink(Link kind, const std::string& target, const std::string& name);
-const char* linkName(Link kind);
+
+// One link made for a test: name made to reach target.
+struct LinkStep {
+    Link kind;
+    const char* target;
+    const char* name;
+};
+
+// A link planted at a temporary name, to a file that exists or does not.
+struct PlantedCase {
+    const char* temp;
+    Link kind;
+    bool targetExists;
+};
+// A test name for a planted link: "main_symbolic", "foot_hard", ...
+std::string plantedName(const PlantedCase& c);
 
 // A fresh directory that is the working directory while the object lives.
 class ScratchDir {
