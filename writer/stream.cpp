@@ -132,6 +132,7 @@ bool TextStream::opened(std::FILE* f)
     file_.reset(f);
     used_ = bufferSize;
     ok_ = true;
+    filled_ = true;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -165,7 +166,9 @@ bool TextStream::createAnonymous()
 {
     file_.reset();
     kept_ = false;
-    return opened(std::tmpfile());
+    bool ok = opened(std::tmpfile());
+    filled_ = false;
+    return ok;
 }
 
 std::optional<FileId> TextStream::id() const
@@ -181,12 +184,17 @@ bool TextStream::empty()
         return true;
     used_ = 0;
     kept_ = false;
+    // A file that has received nothing is empty already: a header that
+    // replaces the one before it costs nothing while both stay gathered.
+    if (!filled_)
+        return true;
     struct stat st {};
     int fd = fileno(file_.get());
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return true;
     bool emptied = ftruncate(fd, 0) == 0;
     ok_ = ok_ && emptied;
+    filled_ = !emptied;
     std::rewind(file_.get());
     return emptied;
 }
@@ -208,6 +216,7 @@ void TextStream::drain()
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
         ok_ = false;
     used_ = 0;
+    filled_ = true;
 }
 
 // Fills the buffer and hands it over whole, as often as the bytes fill it:

@@ -241,6 +241,9 @@ private:
     size_t used_ = bufferSize;
     bool ok_ = true;
     bool kept_ = false;  // opened by openKept and not emptied since
+    // The file may hold bytes: some were handed to it, or it was opened
+    // with what it held.
+    bool filled_ = true;
 };
 
 }  // namespace qz
