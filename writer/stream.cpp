@@ -1,6 +1,7 @@
 #include "stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,20 +184,24 @@ bool TextStream::empty()
     if (!file_)
         return true;
     used_ = 0;
+    // A file opened kept has not been written: it stands at its start.
+    const bool atStart = kept_;
     kept_ = false;
     // A file that has received nothing is empty already: a header that
     // replaces the one before it costs nothing while both stay gathered.
     if (!filled_)
         return true;
-    struct stat st {};
-    int fd = fileno(file_.get());
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return true;
-    bool emptied = ftruncate(fd, 0) == 0;
-    ok_ = ok_ && emptied;
-    filled_ = !emptied;
-    std::rewind(file_.get());
-    return emptied;
+    // Only a regular file can be emptied; any other (a pipe, a device)
+    // refuses with EINVAL and is left as it is.
+    if (ftruncate(fileno(file_.get()), 0) != 0) {
+        bool other = errno == EINVAL;
+        ok_ = ok_ && other;
+        return other;
+    }
+    filled_ = false;
+    if (!atStart)
+        std::rewind(file_.get());
+    return true;
 }
 
 void TextStream::discard()
