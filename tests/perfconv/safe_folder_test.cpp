@@ -16,8 +16,8 @@ using qztest::endsWith;
 using qztest::fills;
 using qztest::Link;
 using qztest::LinkStep;
-using qztest::PlantedCase;
 using qztest::makeLink;
+using qztest::PlantedCase;
 using qztest::perfHeader;
 using qztest::readFile;
 using qztest::repeated;
@@ -32,8 +32,6 @@ const std::string hi = "Hi\n";
 std::string hiConverted() { return perfHeader + crlfLines({"\\+", fills(10) + "Hi\\,", "\\="}); }
 
 int perfconv(const std::string& args) { return qztest::shell(std::string(PERFCONV_BIN) + " " + args + " 2>err.txt"); }
-
-
 
 class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
 
@@ -69,7 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Perfconv, PlantedLink,
                                            PlantedCase{"note.TMP", Link::hard, true},
                                            PlantedCase{"head.TMP", Link::hard, true}),
                          [](const auto& info) { return qztest::plantedName(info.param); });
-
 
 struct OutputCase {
     const char* title;

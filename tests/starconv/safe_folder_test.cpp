@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 using qztest::crlfLines;
 using qztest::Link;
 using qztest::LinkStep;
-using qztest::PlantedCase;
 using qztest::makeLink;
+using qztest::PlantedCase;
 using qztest::readFile;
 using qztest::ScratchDir;
 using qztest::writeFile;
@@ -34,7 +34,6 @@ int starconv(const std::string& args)
 {
     return qztest::shell(std::string(STARCONV_BIN) + " " + args + " >out.txt 2>err.txt");
 }
-
 
 class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
 
@@ -70,7 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Starconv, PlantedLink,
                                            PlantedCase{"head.TMP", Link::hard, true},
                                            PlantedCase{"foot.TMP", Link::hard, true}),
                          [](const auto& info) { return qztest::plantedName(info.param); });
-
 
 struct OutputCase {
     const char* title;
