@@ -116,14 +116,18 @@ std::string longHeader42()
            "Main\n";
 }
 
-// A 5.0 header code lying across the end of the first 64 KiB of the file.
-std::string headerAcrossTheBuffer50()
+// A 5.0 code of a later version lying across the end of the first 64 KiB
+// of the file: its stored length is checked against the copy at its end,
+// read where it lies, before the code is skipped whole. Its operands hold
+// 0x00 bytes, which would end the document if they were read as text.
+std::string unknownCodeAcrossTheBuffer50()
 {
-    const std::string header50 = std::string("\xD5\x00\x1C\x00", 4) + std::string(7, '\0') + "\x01" +
-                                 std::string(10, '\0') + "Head  \x1C" + std::string("\x00\x00\xD5", 3);
+    // The code 0xDC, subfunction 1, length 8: four bytes, then the copies
+    // of the length, the subfunction and the code.
+    const std::string code = qztest::bytes({0xDC, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x01, 0xDC});
     std::string doc = qztest::wp5Prefix();
-    doc += std::string(65536 - 10 - doc.size(), 'p');
-    return doc + header50 + "Text\n";
+    doc += std::string(65536 - 6 - doc.size(), 'p');
+    return doc + code + "Text\n";
 }
 
 struct PipeCase {
@@ -156,7 +160,7 @@ TEST_P(UnseekableInput, ConvertsAsTheFileDoes)
 INSTANTIATE_TEST_SUITE_P(
     Perfconv, UnseekableInput,
     ::testing::Values(PipeCase{"header42LongerThanTheBuffer", longHeader42(), {"\\HD", "head words last", "\\=", "Main"}},
-                      PipeCase{"code50AcrossTheBufferEnd", headerAcrossTheBuffer50(), {"\\HD", "Head", "\\=", "Text"}}),
+                      PipeCase{"code50AcrossTheBufferEnd", unknownCodeAcrossTheBuffer50(), {"pppp", "Text"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Started with standard input and error closed (or all three), the run
