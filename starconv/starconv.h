@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "complaints.h"
 #include "stream.h"
 #include "writer.h"
 
@@ -89,6 +90,7 @@ public:
 
     std::ostream& err;
     std::ostream& out;
+    qz::ComplaintLimit complaints;
     qz::TempPlace temps;
 
     qz::ByteReader inFile;
@@ -165,10 +167,12 @@ inline int endcontrol(Starconv& s)
 void firstline_control(Starconv& s);
 void ws_openInput(Starconv& s, const std::string& name);
 std::string ws_outName(const std::string& inName);
-// Announces and creates the output. trickFile, the trick macro file of a
-// trick mode, is checked too: no file still to be read may be emptied.
+// Announces and opens the output, not yet emptied. trickFile, the trick
+// macro file of a trick mode, is checked too: no file still to be read may
+// become the output or be replaced by a temporary file.
 void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile);
 void ws_initVars(Starconv& s);
+// Creates the temporary files, then empties the output.
 void ws_openTemps(Starconv& s);
 void wsregulartran(Starconv& s);
 void wstricktran(Starconv& s, const std::string& trickFile);
