@@ -60,17 +60,32 @@ void usage(std::ostream& err, Options opt)
     throw qz::Fatal{1};
 }
 
+namespace {
+// The banner, then the options applied and the file names gathered into
+// args; throws qz::Fatal with the usage text or the option listing.
+Options startRun(std::vector<std::string>& args, const RunEnv& env)
+{
+    banner(env.err);
+    if (args.empty())
+        args.emplace_back("perfconv");
+    Options opt;
+    auto tab = optTab(opt);
+    if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, env.err) < 3)
+        usage(env.err, opt);
+    return opt;
+}
+}  // namespace
+
 int run(std::vector<std::string> args, const RunEnv& env)
 {
+    Options opt;
     try {
-        banner(env.err);
-        if (args.empty())
-            args.emplace_back("perfconv");
-        Options opt;
-        auto tab = optTab(opt);
-        if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, env.err) < 3)
-            usage(env.err, opt);
-        Perfconv s(env, opt);
+        opt = startRun(args, env);
+    } catch (const qz::Fatal& fatal) {
+        return fatal.status;
+    }
+    Perfconv s(env, opt);
+    try {
         getFiles(s, args);
         translate(s);
         // A read error ended the translation early: the document would be
@@ -78,8 +93,11 @@ int run(std::vector<std::string> args, const RunEnv& env)
         if (s.inFile.failed())
             s.croak("can't read", s.inName);
         s.w.mergeFiles(s.outFile, s.outName);
+        s.complaints.close(s.err);
         return 0;
     } catch (const qz::Fatal& fatal) {
+        // A failed run leaves no part of a document behind.
+        s.outFile.discard();
         return fatal.status;
     }
 }

@@ -12,9 +12,10 @@ void doHeadFooter(Starconv& s, const std::string& cmd)
     int16_t& seen = head ? s.headerset : s.footerset;
     s.w.markUsed(g);
     qz::GroupScope section(s.w, g);
+    // A later line replaces the one before: its stream is emptied in place.
     if (seen == 0)
         seen = 1;
-    else if (!s.w.tempfile(g, head ? "head" : "foot"))
+    else if (!s.w.emptyStream(g))
         s.croak("can't create", head ? "temporary header file" : "temporary footer file");
     s.w.putLine(g, head ? "\\HD" : "\\FD");
     int16_t c = 0;

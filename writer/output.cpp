@@ -2,8 +2,6 @@
 // header, then the header, note and main groups copied from their temporary
 // files.
 
-#include <cstdio>
-
 #include "writer.h"
 
 namespace qz {
@@ -18,13 +16,45 @@ constexpr std::string_view documentHeader =
     "\\U!UNDERLIN\n";
 }  // namespace
 
+namespace {
+std::string tempName(std::string_view tempname) { return std::string(tempname) + ".TMP"; }
+}  // namespace
+
 bool Writer::tempfile(groupType t, std::string_view tempname)
 {
     group& g = *groups()[t];
-    g.fname = std::string(tempname) + ".TMP";
+    g.fname = tempName(tempname);
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
-    return g.file.create(g.fname, true);
+    return g.file.adopt(tempFolder.replace(g.fname), true);
+}
+
+std::optional<TempFolder::Turn> Writer::tempTurn()
+{
+    if (settings.temps == TempPlace::anonymous)
+        return std::nullopt;
+    return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
+}
+
+std::span<const Writer::TempSpec> Writer::tempSpecs() const
+{
+    static constexpr TempSpec specs[] = {
+        {MAIN, "main", "temporary text file"},
+        {NOTE, "note", "temporary note file"},
+        {HEAD, "head", "temporary header file"},
+        {FOOT, "foot", "temporary footer file"},
+    };
+    return std::span(specs).first(static_cast<size_t>(settings.groupCount));
+}
+
+bool Writer::isTempFile(const std::optional<FileId>& id)
+{
+    if (!id || settings.temps == TempPlace::anonymous)
+        return false;
+    for (const TempSpec& t : tempSpecs())
+        if (tempFolder.entry(tempName(t.base)) == id)
+            return true;
+    return false;
 }
 
 void Writer::copyGroup(groupType t, TextStream& out)
@@ -48,13 +78,17 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
     removeTemps();
 }
 
+// Closes every temporary stream and removes its file, unless another run
+// has since put a file of its own under the name.
 void Writer::removeTemps()
 {
+    std::optional<TempFolder::Turn> turn = tempTurn();
     for (int i = 0; i < settings.groupCount; ++i) {
         group& g = *groups()[static_cast<size_t>(i)];
+        std::optional<FileId> id = g.file.id();
         g.file.close();
-        if (settings.temps == TempPlace::workingDirectory && !g.fname.empty())
-            std::remove(g.fname.c_str());
+        if (settings.temps == TempPlace::workingDirectory && id)
+            tempFolder.removeIfStill(g.fname, *id);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "host.h"
 #include "qzfont.h"
 #include "stream.h"
+#include "tempfolder.h"
 
 namespace qz {
 
@@ -98,14 +101,34 @@ public:
     // left it; the extents are widened to cover the row.
     void endScriptRow(int scriptRow, int step);
     void markUsed(groupType t) { groups()[t]->used = 1; }
+    // Empties a group's temporary stream in place; false when that fails.
+    bool emptyStream(groupType t) { return groups()[t]->file.empty(); }
     // Writes a line straight into a group's stream, outside its rows.
     void putLine(groupType t, std::string_view text);
     // Starts a section in a group's stream: the group's open line first,
     // then the line that opens the section.
     void startSection(groupType t, std::string_view line);
 
-    // Temporary streams and output assembly.
+    // Temporary streams and output assembly. In the working directory a
+    // temporary file is always created afresh (TempFolder::replace).
     bool tempfile(groupType t, std::string_view tempname);
+    // A group's temporary file: its base name, and the kind named when it
+    // cannot be created.
+    struct TempSpec {
+        groupType g;
+        std::string_view base;
+        std::string_view kind;
+    };
+    // The temporary files of this writer's groups, in the order they are
+    // opened.
+    std::span<const TempSpec> tempSpecs() const;
+    // One turn of the working directory's lock for several tempfile calls;
+    // none in anonymous mode.
+    std::optional<TempFolder::Turn> tempTurn();
+    // Whether id is a file that now bears one of the temporary names in the
+    // working directory (a link there taken as itself), which creating the
+    // temporary files would replace; never in anonymous mode.
+    bool isTempFile(const std::optional<FileId>& id);
     // Copies a group's temporary stream whole, from its start, into out.
     void copyGroup(groupType t, TextStream& out);
     // Writes the output document and closes it; a failed write is fatal
@@ -240,6 +263,7 @@ private:
 
     WriterHost& host;
     WriterSettings settings;
+    TempFolder tempFolder;
 
     group mainG, noteG, headG, footG;
     group* curGroup = &mainG;

@@ -52,9 +52,10 @@ Outcome plain(const std::string& input, Step step)
     starconv::firstline_control(s);
     for (;;) {
         int16_t c = s.nextChar();
-        if (s.atEnd() || c == starconv::EOFMARK || c == -1)
+        if (s.atEnd() || c == starconv::EOFMARK)
             break;
-        step(s, c);
+        if (c != -1)
+            step(s, c);
     }
     return rig.outcome();
 }

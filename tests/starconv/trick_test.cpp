@@ -58,8 +58,9 @@ std::vector<TrickCase> cases()
         {"WordsAroundAMatchStayAsTheyAre", "pi 7 p", "one pi two", "one \\7p\\1 two", ""},
         {"MatchRunsIntoAControlCode", "a\\02 6 u", "xy a\x02", "xy \\6u\\1", ""},
         {"MatchCutShortByTheDocumentEnd", "alpha 7 a", "an al", "an al", ""},
-        {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\7p\\1",
-         "\nSTARCONV complaint: unanticipated Wordstar code."},
+        {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\ \\[\\7p\\1", ""},
+        // The word path clears bit 7, so a 0x89 in a word is a tab.
+        {"BitSevenTabInAWord", "pi 7 p", "pi\x89pi", "\\7p\\1\\ \\ \\ \\[\\7p\\1", ""},
     };
 }
 

@@ -174,6 +174,31 @@ TEST(LineSpace, NeverNarrowsRowsTheLineAlreadyUses)
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
 }
 
+// Rows an earlier spacing added hold nothing: a later spacing sets the
+// extents anew. Rows that hold text stay written.
+TEST(LineSpace, RowsWithTextStayEmptyRowsGo)
+{
+    struct Case {
+        const char* title;
+        int textRow;  // a row given text before the second spacing; -1 none
+        int supers, subs;
+    };
+    for (const Case& c : {Case{"empty rows", -1, 1, 0}, Case{"text two rows up", 3, 2, 0},
+                          Case{"text one row down", 6, 1, 1}}) {
+        WriterRig rig;
+        rig.w.setLineSpacing(3.0);
+        if (c.textRow >= 0) {
+            // The text goes into the row by a plain move there and back.
+            rig.w.stepRow(c.textRow - baseRow);
+            rig.w.emitChar('x');
+            rig.w.stepRow(baseRow - c.textRow);
+        }
+        rig.w.setLineSpacing(1.0);
+        EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, c.supers) << c.title;
+        EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, c.subs) << c.title;
+    }
+}
+
 TEST(Scripts, HalfLineMoveAsTheItemIsFollowedByAPlainMoveBack)
 {
     ItemHost host;
