@@ -273,7 +273,8 @@ bool matchesAt(const Starconv& s, std::string_view text, size_t at)
 // which any macro matches in: the word path would place each of them
 // through the character path, as one run of text does. The part ends before
 // the word of the first byte a macro may match at, and before a word that
-// reaches the end of the text bytes without a separator after it.
+// reaches the end of the text bytes without a separator that stays in the
+// input after it.
 size_t plainWords(const Starconv& s, std::string_view ahead)
 {
     size_t end = 0;
@@ -286,7 +287,10 @@ size_t plainWords(const Starconv& s, std::string_view ahead)
             break;
         }
     }
-    bool wordEnds = end < ahead.size() && end == text.size() && isSeparator(static_cast<int8_t>(ahead[end]));
+    // A word that ends at 0xFF takes that byte with it (it cannot be given
+    // back), so only a separator that stays in the input ends a plain word.
+    bool wordEnds = end < ahead.size() && end == text.size() && static_cast<uint8_t>(ahead[end]) != 0xFF &&
+                    isSeparator(static_cast<int8_t>(ahead[end]));
     if (wordEnds)
         return end;
     size_t blank = text.substr(0, end).rfind(' ');

@@ -57,6 +57,10 @@ std::vector<TrickCase> cases()
         {"ZeroWithBitSevenLeavesTheWord", "pi 7 p", "p\x80i", "\\7p\\1", ""},
         {"WordsAroundAMatchStayAsTheyAre", "pi 7 p", "one pi two", "one \\7p\\1 two", ""},
         {"MatchRunsIntoAControlCode", "a\\02 6 u", "xy a\x02", "xy \\6u\\1", ""},
+        // Each 0xFF is lost where it is given back: by the word before it,
+        // the look for the end, the empty word, and the look for the end
+        // again; none is placed.
+        {"WordEndingAt0xFFTakesIt", "pi 7 p", "x cd\xFF\xFF\xFF\xFF" "ef", "x cdef", ""},
         {"MatchCutShortByTheDocumentEnd", "alpha 7 a", "an al", "an al", ""},
         {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\ \\[\\7p\\1", ""},
         // The word path clears bit 7, so a 0x89 in a word is a tab.
