@@ -66,6 +66,12 @@ public:
     {
         return readsTheBuffer() ? inFile.takeWhile([](unsigned char) { return true; }, n).size() : 0;
     }
+    // Takes the bytes before the first `code` that follow in the input's
+    // buffer; none while a byte is pushed back or the input is limited.
+    std::string_view runBefore(uint8_t code)
+    {
+        return readsTheBuffer() ? inFile.takeUntil(static_cast<char>(code)) : std::string_view{};
+    }
     // Whether the next bytes nextchar returns are those in the reader's
     // buffer: no byte is pushed back and the input is not limited.
     bool readsTheBuffer() const { return chBuffer == -1 && inputLimit < 0; }

@@ -23,7 +23,7 @@ void doHeadFooter(Starconv& s, const std::string& cmd)
         c = s.nextChar();
         if (s.atEnd() || c == CARRETURN)
             break;
-        wstranslate(s, c);
+        translateWithText(s, c);
     }
     s.w.doHardReturn();
     // The CR ends the line of the group that was current as well.

@@ -93,7 +93,16 @@ public:
         return {buf_.data() + next_, buf_.size() - next_};
     }
     // Takes the first n bytes of what buffered() shows.
-    void skip(size_t n) { next_ += std::min(n, buf_.size() - next_); }
+    void skip(size_t n) { next_ += std::min(n, buffered().size()); }
+    // Takes the bytes of buffered() before the first byte c (all of them
+    // when there is none).
+    std::string_view takeUntil(char c)
+    {
+        std::string_view ahead = buffered();
+        size_t n = std::min(ahead.find(c), ahead.size());
+        skip(n);
+        return ahead.substr(0, n);
+    }
     // The byte the next get returns, without taking it; -1 at the end.
     int peek()
     {

@@ -44,6 +44,7 @@ void doHeadFoot(Perfconv& s)
         s.limitInput(-1);
         kindFlag(s, t.hoofer) = 1;
     }
+    s.runBefore(headFootCode);
     s.w.findNext(static_cast<char>(headFootCode));
 }
 
@@ -57,6 +58,13 @@ HooferType getHooferType(Perfconv& s)
     uint8_t type = 0;
     int64_t typePos = start - 1;
     for (;;) {
+        // The bytes before the closing byte that lie in the reader's buffer
+        // are passed over at once.
+        std::string_view run = s.runBefore(headFootCode);
+        if (!run.empty()) {
+            type = static_cast<uint8_t>(run.back());
+            typePos = s.tell() - 1;
+        }
         int64_t at = s.tell();
         uint8_t b = readByte(s);
         if (s.atEnd() || b == headFootCode)

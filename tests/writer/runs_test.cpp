@@ -115,6 +115,34 @@ TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
     EXPECT_EQ(r.tell(), 2);
 }
 
+TEST(ByteReaderBuffered, ShowsTheBufferedBytesAndTakesUpToAByte)
+{
+    ByteReader r;
+    r.openMemory("ab\xD1" "cd");
+    EXPECT_EQ(r.buffered(), "ab\xD1" "cd");
+    EXPECT_EQ(r.takeUntil('\xD1'), "ab");
+    EXPECT_EQ(r.tell(), 2);
+    EXPECT_EQ(r.takeUntil('\xD1'), "");
+    EXPECT_EQ(r.get(), 0xD1);
+    EXPECT_EQ(r.takeUntil('\xD1'), "cd");
+    EXPECT_EQ(r.get(), -1);
+}
+
+TEST(ByteReaderBuffered, NothingWhileAByteIsGivenBack)
+{
+    ByteReader r;
+    r.openMemory("abc");
+    EXPECT_EQ(r.get(), 'a');
+    r.unget('a');
+    EXPECT_EQ(r.buffered(), "");
+    EXPECT_EQ(r.takeUntil('c'), "");
+    r.skip(1);
+    EXPECT_EQ(r.get(), 'a');
+    EXPECT_EQ(r.tell(), 1);
+    r.skip(5);
+    EXPECT_EQ(r.tell(), 3);
+}
+
 TEST(ByteReaderPeek, ShowsTheNextByteWithoutTakingIt)
 {
     ByteReader r;
