@@ -36,7 +36,8 @@ std::string ws_outName(const std::string& inName)
 void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile)
 {
     s.outName = ws_outName(inName);
-    s.out << "    Converting to file: " << s.outName << " \n";
+    // One piece, so that the line reaches the terminal in one write.
+    s.out << "    Converting to file: " + s.outName + " \n";
     std::optional<qz::FileId> trick = trickFile ? qz::idOfName(*trickFile) : std::nullopt;
     if (s.w.isTempFile(trick))
         s.croak("can't open", *trickFile);

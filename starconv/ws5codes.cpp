@@ -46,6 +46,8 @@ int64_t pastCode(int64_t at, int n) { return at + n + shortestCode; }
 
 void ws_skipHeader(Starconv& s)
 {
+    // The first block is read first, so that the header is looked at there.
+    s.inFile.peek();
     if (ws5CodeLength(s, 0) != headerLength)
         return;
     s.inFile.seek(pastCode(0, headerLength));

@@ -26,7 +26,7 @@ bool Writer::tempfile(groupType t, std::string_view tempname)
     g.fname = tempName(tempname);
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
-    return g.file.adopt(tempFolder.replace(g.fname), true);
+    return g.file.adoptNew(tempFolder.replace(g.fname));
 }
 
 std::optional<TempFolder::Turn> Writer::tempTurn()

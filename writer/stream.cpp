@@ -163,6 +163,13 @@ bool TextStream::adopt(int fd, bool readBack)
     return opened(f);
 }
 
+bool TextStream::adoptNew(int fd)
+{
+    bool ok = adopt(fd, true);
+    filled_ = false;
+    return ok;
+}
+
 bool TextStream::createAnonymous()
 {
     file_.reset();
@@ -274,6 +281,15 @@ size_t TextStream::read(char* to, size_t n)
 
 bool TextStream::appendWhole(TextStream& src)
 {
+    if (src.file_ && !src.filled_) {
+        // All that src holds is in its buffer: it is handed to src's file,
+        // and copied from the buffer rather than read back.
+        std::string_view held(src.buffer_.get(), src.used_);
+        src.drain();
+        if (src.ok())
+            putRaw(held);
+        return src.ok();
+    }
     src.rewind();
     if (!src.ok())
         return false;

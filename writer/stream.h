@@ -201,6 +201,9 @@ public:
     // Takes over an open descriptor, closed with the stream; false (the
     // descriptor closed) when it cannot.
     bool adopt(int fd, bool readBack);
+    // Takes over the descriptor of a file just created, for writing and
+    // reading back: it holds nothing until the stream hands it bytes.
+    bool adoptNew(int fd);
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
     bool isOpen() const { return file_ != nullptr; }
@@ -236,7 +239,8 @@ public:
     size_t read(char* to, size_t n);
     // Appends the whole of src, from its start, unchanged; false when src
     // could not be written out first. Write errors here are remembered as
-    // for every other write.
+    // for every other write. A src whose file had been handed nothing
+    // before is copied from its buffer, not read back.
     bool appendWhole(TextStream& src);
     // Writes out, flushes and closes; false when a write or the close
     // failed. A stream whose writes failed is left open for discard.
