@@ -109,6 +109,9 @@ TEST(ByteReaderText, NothingWhileAByteIsGivenBack)
     EXPECT_EQ(r.get(), 'a');
     r.unget('a');
     EXPECT_EQ(r.takeText(), "");
+    EXPECT_EQ(r.buffered(), "");
+    EXPECT_EQ(r.takeUntil('b'), "");
+    r.skip(1);
     EXPECT_EQ(r.get(), 'a');
     EXPECT_EQ(r.tell(), 1);
     EXPECT_EQ(r.takeText(), "b");
@@ -124,23 +127,11 @@ TEST(ByteReaderBuffered, ShowsTheBufferedBytesAndTakesUpToAByte)
     EXPECT_EQ(r.tell(), 2);
     EXPECT_EQ(r.takeUntil('\xD1'), "");
     EXPECT_EQ(r.get(), 0xD1);
-    EXPECT_EQ(r.takeUntil('\xD1'), "cd");
-    EXPECT_EQ(r.get(), -1);
-}
-
-TEST(ByteReaderBuffered, NothingWhileAByteIsGivenBack)
-{
-    ByteReader r;
-    r.openMemory("abc");
-    EXPECT_EQ(r.get(), 'a');
-    r.unget('a');
-    EXPECT_EQ(r.buffered(), "");
-    EXPECT_EQ(r.takeUntil('c'), "");
     r.skip(1);
-    EXPECT_EQ(r.get(), 'a');
-    EXPECT_EQ(r.tell(), 1);
+    EXPECT_EQ(r.takeUntil('\xD1'), "d");
     r.skip(5);
-    EXPECT_EQ(r.tell(), 3);
+    EXPECT_EQ(r.tell(), 5);
+    EXPECT_EQ(r.get(), -1);
 }
 
 TEST(ByteReaderPeek, ShowsTheNextByteWithoutTakingIt)
