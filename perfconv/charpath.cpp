@@ -8,9 +8,22 @@
 
 namespace perfconv {
 
-void unanticipatedCode(Perfconv& s, uint8_t b)
+void placeTextRunAfterFont(Perfconv& s, int16_t ch)
 {
-    complain(s, std::string("unanticipated code: ") + static_cast<char>(b));
+    s.w.setPosition();
+    switchBackFont(s);
+    s.w.placeText(static_cast<char>(ch), s.textRun());
+}
+
+void placeChar(Perfconv& s, uint8_t b)
+{
+    s.w.setPosition();
+    if (b < 0x20 || b > 0x7E) {
+        complain(s, std::string("unanticipated code: ") + static_cast<char>(b));
+        return;
+    }
+    switchBackFont(s);
+    s.w.placeChar(static_cast<char>(b));
 }
 
 void mathChar(Perfconv& s)

@@ -2,8 +2,8 @@
 // The character path both WordPerfect translators share: a printable
 // character placed in its column, and the run of text after it placed in
 // one go, which must come out as placing its bytes one by one would. Both
-// run for nearly every byte of a document, so they are defined here, where
-// the dispatchers can inline them.
+// run for nearly every byte of a document; the run's common case is defined
+// here, where the dispatchers can inline it.
 
 #include <cstdint>
 
@@ -30,23 +30,16 @@ inline void switchBackFont(Perfconv& s)
     s.t5.extendContinue = 0;
 }
 
-// Reports a byte that reached the character path without being printable.
-void unanticipatedCode(Perfconv& s, uint8_t b);
+// placeTextRun where an extended character's font is pending: the row
+// brought to its column, the switch back, then the run. Out of line, so
+// that the loops over text stay small for the common case.
+void placeTextRunAfterFont(Perfconv& s, int16_t ch);
 
 // The byte-by-byte path: margin placement, the switch back from a 5.0
 // extended character's font (none is pending in a 4.2 document), then a
 // printable character in its column. Any other byte is reported as
 // unanticipated and dropped.
-inline void placeChar(Perfconv& s, uint8_t b)
-{
-    s.w.setPosition();
-    if (b < 0x20 || b > 0x7E) {
-        unanticipatedCode(s, b);
-        return;
-    }
-    switchBackFont(s);
-    s.w.placeChar(static_cast<char>(b));
-}
+void placeChar(Perfconv& s, uint8_t b);
 
 // The fast path for a byte that starts a text run: the byte and the run of
 // text after it in the input's buffer, as placeChar for each character and
@@ -54,8 +47,11 @@ inline void placeChar(Perfconv& s, uint8_t b)
 // this spares a dispatch for every letter and every blank between words.
 inline void placeTextRun(Perfconv& s, int16_t ch)
 {
-    s.w.setPosition();
-    switchBackFont(s);
+    if (s.t5.extendContinue != 0) {
+        placeTextRunAfterFont(s, ch);
+        return;
+    }
+    // placeText brings the row to its column itself.
     s.w.placeText(static_cast<char>(ch), s.textRun());
 }
 
