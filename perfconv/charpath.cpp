@@ -1,4 +1,4 @@
-// The character path of both WordPerfect translators.
+// The character path's complaints, shared by both WordPerfect translators.
 
 #include "charpath.h"
 
@@ -8,34 +8,22 @@
 
 namespace perfconv {
 
-namespace {
-bool isPrintable(uint8_t b) { return b >= 0x20 && b <= 0x7E; }
-}  // namespace
-
-void placeChar(Perfconv& s, uint8_t b)
-{
-    s.w.setPosition();
-    if (!isPrintable(b)) {
-        complain(s, std::string("unanticipated code: ") + static_cast<char>(b));
-        return;
-    }
-    switchBackFont(s);
-    s.w.placeChar(static_cast<char>(b));
-}
-
-void placeTextRun(Perfconv& s, int16_t ch)
+void placeTextRunAfterFont(Perfconv& s, int16_t ch)
 {
     s.w.setPosition();
     switchBackFont(s);
     s.w.placeText(static_cast<char>(ch), s.textRun());
 }
 
-void switchBackFont(Perfconv& s)
+void placeChar(Perfconv& s, uint8_t b)
 {
-    if (s.t5.extendContinue == 0)
+    s.w.setPosition();
+    if (b < 0x20 || b > 0x7E) {
+        complain(s, std::string("unanticipated code: ") + static_cast<char>(b));
         return;
-    s.w.emitFontChange(s.w.currentFont());
-    s.t5.extendContinue = 0;
+    }
+    switchBackFont(s);
+    s.w.placeChar(static_cast<char>(b));
 }
 
 void mathChar(Perfconv& s)

@@ -4,8 +4,6 @@
 
 #include "wp42/trans4.h"
 
-#include <string>
-
 #include "charpath.h"
 #include "nesting.h"
 #include "wp42/head.h"

@@ -135,3 +135,19 @@ TEST(Rows, LineEndInARowIsWrittenAsCrLf)
     rig.w.flush();
     EXPECT_EQ(rig.written(qz::MAIN), "\\+\r\na\r\n\\+\r\n");
 }
+
+TEST(Rows, GroupScopePutsBackTheGroupThatWasCurrent)
+{
+    WriterRig rig;
+    {
+        qz::GroupScope note(rig.w, qz::NOTE);
+        EXPECT_EQ(rig.w.currentGroup(), qz::NOTE);
+        {
+            qz::GroupScope head(rig.w, qz::HEAD);
+            EXPECT_EQ(rig.w.currentGroup(), qz::HEAD);
+        }
+        EXPECT_EQ(rig.w.currentGroup(), qz::NOTE);
+        note.returnTo(qz::HEAD);
+    }
+    EXPECT_EQ(rig.w.currentGroup(), qz::HEAD);
+}
