@@ -16,8 +16,8 @@ table.settings caption { text-align: left; font-weight: bold; }
 table.settings th, table.settings td { border: 1px solid #ccc; padding: .1em .5em; text-align: left; font-family: monospace; }
 section { margin: 1em 0; }
 section.box { border: 1px solid #888; border-radius: 4px; padding: .4em .8em; background: #fafafa; }
-.grid { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 15px; line-height: 20px; white-space: pre; overflow-x: auto; }
-.l { height: 20px; }
+.grid { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 15px; line-height: 20px; overflow-x: auto; }
+.l { height: 20px; white-space: pre; }
 .up, .dn { color: #1a4a8a; }
 .sm { font-size: 12px; letter-spacing: 1.8px; }
 .it { font-style: italic; }
