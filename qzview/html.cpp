@@ -35,6 +35,38 @@ std::string escaped(std::string_view s)
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence at s[i] (ASCII control
+// characters not counted as text); 0 where there is none.
+size_t sequenceAt(std::string_view s, size_t i)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b >= 0x20 && b < 0x7F ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+            return 0;
+    return n;
+}
+
+// Text from outside the rows (the title, the document header) escaped,
+// with every byte that is not part of well-formed text shown as U+FFFD.
+std::string cleaned(std::string_view s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = sequenceAt(s, i);
+        if (n == 0) {
+            out += "\uFFFD";
+            ++i;
+        } else {
+            appendEscaped(out, s.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
 // What an unreadable piece held, told in its tooltip.
 std::string describeBytes(std::string_view bytes)
 {
@@ -175,11 +207,11 @@ void appendSection(std::string& out, const Section& s, PageState& page)
 void appendSettings(std::string& out, const DocumentHeader& h)
 {
     out += "<table class=\"settings\">\n<caption>Document header</caption>\n";
-    out += "<tr><th>first line</th><td>" + escaped(h.firstLine) + "</td></tr>\n";
+    out += "<tr><th>first line</th><td>" + cleaned(h.firstLine) + "</td></tr>\n";
     for (const FontDeclaration& f : h.fonts)
-        out += "<tr><th>font " + escaped(std::string(1, f.slot)) + "</th><td>" + escaped(f.name) + "</td></tr>\n";
+        out += "<tr><th>font " + cleaned(std::string_view(&f.slot, 1)) + "</th><td>" + cleaned(f.name) + "</td></tr>\n";
     for (const PageSetting& p : h.settings)
-        out += "<tr><th>" + escaped(p.key) + "</th><td>" + escaped(p.value) + "</td></tr>\n";
+        out += "<tr><th>" + cleaned(p.key) + "</th><td>" + cleaned(p.value) + "</td></tr>\n";
     out += "</table>\n";
 }
 
@@ -201,9 +233,9 @@ Rendering renderHtml(std::string_view document, std::string_view title)
     r.message = page.damage.message();
 
     std::string& out = r.output;
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title) +
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + cleaned(title) +
            "</title>\n<style>\n" + std::string(styleSheet()) + "</style>\n</head>\n<body>\n";
-    out += "<h1>" + escaped(title) + "</h1>\n";
+    out += "<h1>" + cleaned(title) + "</h1>\n";
     appendSettings(out, o.header);
     if (!r.message.empty())
         out += "<p class=\"damage\">" + escaped(r.message) + ".</p>\n";
