@@ -137,14 +137,18 @@ std::string_view rowClass(RowPlace place)
     return "l";
 }
 
-// A row as one line of the grid; script rows that show nothing are left out.
-void appendRow(std::string& out, const Row& row, bool inNote, PageState& page)
+// Reads a row line and appends it as one line of the grid; script rows that
+// show nothing are left out.
+void appendRow(std::string& out, std::string_view rowLine, FontState& font, bool inNote, PageState& page)
 {
-    if (row.place != RowPlace::Base && isBlank(row))
+    size_t start = out.size();
+    out += "<div class=\"" + std::string(rowClass(placeOf(rowLine))) + "\">";
+    Row row = readRowLine(rowLine, font, [&](const Piece& p) { appendPiece(out, p, inNote, page); });
+    page.damage.unreadable += row.unreadable;
+    if (row.place != RowPlace::Base && row.blank) {
+        out.resize(start);
         return;
-    out += "<div class=\"" + std::string(rowClass(row.place)) + "\">";
-    for (const Piece& p : row.pieces)
-        appendPiece(out, p, inNote, page);
+    }
     out += "</div>\n";
     if (row.pageEnd)
         out += "<hr class=\"page\" title=\"page end\">\n";
@@ -155,11 +159,8 @@ void appendGrid(std::string& out, const Section& s, PageState& page)
     bool inNote = s.kind == SectionKind::Note;
     FontState font;
     out += "<div class=\"grid\">\n";
-    for (std::string_view line : s.lines) {
-        Row row = readRowLine(line, font);
-        page.damage.unreadable += row.unreadable;
-        appendRow(out, row, inNote, page);
-    }
+    for (std::string_view line : s.lines)
+        appendRow(out, line, font, inNote, page);
     out += "</div>\n";
     if (!s.closed) {
         ++page.damage.unclosed;
@@ -226,21 +227,19 @@ Rendering renderHtml(std::string_view document, std::string_view title)
         r.message = o.error;
         return r;
     }
-    PageState page;
-    std::string body;
-    for (const Section* s : showingOrder(o))
-        appendSection(body, *s, page);
-    r.message = page.damage.message();
-
     std::string& out = r.output;
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + cleaned(title) +
            "</title>\n<style>\n" + std::string(styleSheet()) + "</style>\n</head>\n<body>\n";
     out += "<h1>" + cleaned(title) + "</h1>\n";
     appendSettings(out, o.header);
-    if (!r.message.empty())
-        out += "<p class=\"damage\">" + escaped(r.message) + ".</p>\n";
-    out += body;
+    size_t damageAt = out.size();
+    PageState page;
+    for (const Section* s : showingOrder(o))
+        appendSection(out, *s, page);
     out += "</body>\n</html>\n";
+    r.message = page.damage.message();
+    if (!r.message.empty())
+        out.insert(damageAt, "<p class=\"damage\">" + escaped(r.message) + ".</p>\n");
     return r;
 }
 
