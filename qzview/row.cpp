@@ -18,23 +18,19 @@ bool isSlotChar(char c)
 
 bool isPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
 
-// Builds the pieces of a row, one column at a time. A run of text is held
-// until something else comes, then handed on whole.
+// Builds the pieces of a row. A run of text is held until something else
+// comes, then handed on whole.
 class RowBuilder {
 public:
     RowBuilder(RowPlace place, FontState& font, const PieceSink& sink) : font(font), sink(sink) { row.place = place; }
 
     void character(char ch)
     {
-        if (pending.kind != PieceKind::Text || pending.slot != font.slot || pending.width == 0) {
+        if (pending.slot != font.slot || pending.text.empty()) {
             hand();
-            pending.kind = PieceKind::Text;
             pending.slot = font.slot;
-            pending.column = column;
         }
         pending.text += glyphOf(font.slot, ch);
-        ++pending.width;
-        ++column;
         if (ch != ' ')
             row.blank = false;
     }
@@ -45,8 +41,6 @@ public:
         Piece p;
         p.kind = kind;
         p.slot = font.slot;
-        p.column = column++;
-        p.width = 1;
         p.id = id;
         p.text = bytes;
         sink(p);
@@ -60,7 +54,6 @@ public:
     }
 
     void fontChange(char slot) { font.slot = slot; }
-    void paragraphEnd() { row.paragraphEnd = true; }
     void pageEnd() { row.pageEnd = true; }
 
     Row finish()
@@ -73,7 +66,7 @@ private:
     // Hands on the run of text in progress, if there is one.
     void hand()
     {
-        if (pending.width > 0)
+        if (!pending.text.empty())
             sink(pending);
         pending = Piece{};
     }
@@ -82,7 +75,6 @@ private:
     const PieceSink& sink;
     Piece pending;
     Row row;
-    int column = 0;
 };
 
 // Reads the escape at text[i] (a backslash); returns the bytes it takes.
@@ -97,7 +89,7 @@ size_t readEscape(std::string_view text, size_t i, RowBuilder& b)
     case ' ': b.character(' '); return 2;            // fixed blank
     case '[': b.mark(PieceKind::Tab); return 2;      // tab mark
     case ']': b.mark(PieceKind::Align); return 2;    // alignment mark
-    case ',': b.paragraphEnd(); return 2;            // end of a paragraph
+    case ',': return 2;                              // end of a paragraph: nothing to show
     case '/': b.pageEnd(); return 2;                 // page break (its form feed follows)
     case '\\': b.character('\\'); return 2;          // a backslash of the text
     case 'F':                                        // note mark, identifier after it

@@ -1,6 +1,7 @@
 #pragma once
 // One row line of a Quazel document read into pieces: runs of text in one
 // font slot, tab and alignment marks, note marks, and what could not be read.
+// Every piece but a run of text takes one column; a run one per character.
 
 #include <functional>
 #include <string>
@@ -21,17 +22,14 @@ enum class PieceKind {
 
 struct Piece {
     PieceKind kind = PieceKind::Text;
-    char slot = '1';    // the font slot in force
-    int column = 0;     // the first column the piece stands at
-    int width = 0;      // the columns it takes
-    std::string text;   // UTF-8: the mapped characters, or the bytes not read
-    char id = 0;        // a note mark's identifier
+    char slot = '1';   // the font slot in force
+    std::string text;  // UTF-8: the mapped characters, or the bytes not read
+    char id = 0;       // a note mark's identifier
 };
 
 // What a row holds besides its pieces.
 struct Row {
     RowPlace place = RowPlace::Base;
-    bool paragraphEnd = false;  // holds the end-of-paragraph mark
     bool pageEnd = false;       // holds a page break
     bool blank = true;          // shows nothing but blanks
     int unreadable = 0;         // bytes and escapes that could not be read
