@@ -84,16 +84,24 @@ std::string describeBytes(std::string_view bytes)
 std::string noteAnchor(char id) { return "note-" + std::to_string(static_cast<unsigned char>(id)); }
 std::string refAnchor(char id) { return "ref-" + std::to_string(static_cast<unsigned char>(id)); }
 
-// The state of one page: which note references already carry their anchor.
+// The state of one page: the notes it holds, which note references and
+// notes already carry their anchor.
 struct PageState {
+    std::set<char> notes;
     std::set<char> anchoredRefs;
     std::set<char> anchoredNotes;
     Damage damage;
 };
 
+// A note mark links to its note, and a mark inside a note back to the first
+// reference; a mark with nothing to reach is shown without a link.
 void appendNoteMark(std::string& out, const Piece& p, bool inNote, PageState& page)
 {
     std::string id = escaped(std::string(1, p.id));
+    if (inNote ? !page.anchoredRefs.count(p.id) : !page.notes.count(p.id)) {
+        out += "<span class=\"ref\">" + id + "</span>";
+        return;
+    }
     if (inNote) {
         out += "<a class=\"ref\" href=\"#" + refAnchor(p.id) + "\" title=\"back to the text\">" + id + "</a>";
         return;
@@ -198,7 +206,7 @@ void appendSection(std::string& out, const Section& s, PageState& page)
     if (s.kind == SectionKind::Note && page.anchoredNotes.insert(s.label).second)
         out += " id=\"" + noteAnchor(s.label) + "\"";
     out += ">\n<h2>" + sectionHeading(s);
-    if (s.kind == SectionKind::Note)
+    if (s.kind == SectionKind::Note && page.anchoredRefs.count(s.label))
         out += " <a class=\"back\" href=\"#" + refAnchor(s.label) + "\">back to the text</a>";
     out += "</h2>\n";
     appendGrid(out, s, page);
@@ -234,6 +242,9 @@ Rendering renderHtml(std::string_view document, std::string_view title)
     appendSettings(out, o.header);
     size_t damageAt = out.size();
     PageState page;
+    for (const Section& s : o.sections)
+        if (s.kind == SectionKind::Note)
+            page.notes.insert(s.label);
     for (const Section* s : showingOrder(o))
         appendSection(out, *s, page);
     out += "</body>\n</html>\n";

@@ -29,7 +29,7 @@ section.box { border: 1px solid #888; border-radius: 4px; padding: .4em .8em; ba
 .fo, .sy, .gr, .m1, .m2 { background: #fff1cc; }
 .ld { color: #444; }
 .tab, .align { color: #bbb; }
-a.ref { color: #0645ad; font-weight: bold; }
+.ref { color: #0645ad; font-weight: bold; }
 a.back { font-weight: normal; font-size: .85em; margin-left: 1em; }
 .bad { background: #fcc; color: #a00; }
 .damage { background: #fee; border: 1px solid #c66; padding: .3em .6em; }

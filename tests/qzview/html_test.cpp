@@ -67,9 +67,18 @@ TEST(Html, EmptyScriptRowsAreLeftOut)
 
 TEST(Html, OnlyTheFirstReferenceCarriesTheAnchor)
 {
-    std::string p = qzview::renderHtml(crlfLines({"\\1qz", "\\+\\F!", "a", "\\+ \\F!", "b", "\\="}), "t").output;
+    std::string p = qzview::renderHtml(
+        crlfLines({"\\1qz", "\\N!", "\\+", "n", "\\=", "\\+\\F!", "a", "\\+ \\F!", "b", "\\="}), "t").output;
     EXPECT_EQ(qztest::occurrences(p, "id=\"ref-33\""), 1u);
     EXPECT_EQ(qztest::occurrences(p, "href=\"#note-33\""), 2u);
+}
+
+TEST(Html, MarksWithNothingToReachAreNotLinks)
+{
+    std::string p = qzview::renderHtml(crlfLines({"\\1qz", "\\N\"", "\\+", "\\F\"n", "\\=", "\\+\\F!", "a", "\\="}), "t").output;
+    EXPECT_NE(p.find("<span class=\"ref\">!</span>"), std::string::npos);
+    EXPECT_NE(p.find("<span class=\"ref\">&quot;</span>n"), std::string::npos);
+    EXPECT_EQ(p.find("<a "), std::string::npos);
 }
 
 }  // namespace
