@@ -162,7 +162,39 @@ void expectNoteLinks(const Layout& l, const std::string& noteText)
     EXPECT_TRUE(back);
 }
 
-class Browser : public ::testing::Test {
+struct Placed {
+    std::string word;
+    int line, column;
+};
+
+struct SamplePage {
+    std::string sample;     // the file in samples/
+    std::string converter;  // the command that converts it in the scratch folder
+    std::vector<Placed> words;
+    std::string raised, base;  // a script character and the word of the line below it
+    int raisedColumn;
+    std::string noteText;  // text of the note that the first reference reaches; empty for none
+};
+
+// Lines of the main text are counted as shown, empty script rows left out.
+const SamplePage samplePages[] = {
+    // 1 the title, 2 an empty paragraph, 3 "Dear friends,", 4 empty, 5 the
+    // bold line, 6 the raised note mark, 7 "café where we met.".
+    {"letter42.wp", std::string(PERFCONV_BIN) + " letter42.wp letter42.qz",
+     {{"Dear", 3, 10}, {"café", 7, 10}, {"where", 7, 15}}, "!", "café", 28, "The one by the river."},
+    // Line 7 is "Area grew to 40 m  per store.": m at column 26, the raised
+    // 2 one past it.
+    {"report50.wp", std::string(PERFCONV_BIN) + " report50.wp report50.qz",
+     {{"Sales", 3, 10}, {"Area", 7, 10}, {"per", 7, 29}}, "2", "Area", 27, "Figures are unaudited."},
+    // No margins. Lines 1 and 2 are the line ends that the .HE and .FO
+    // lines leave in the main text, 3 "Dear reader,", 4 empty, 5 and 6 the
+    // paragraph, 7 the raised 2, 8 "area pi r" from column 0 with the 2 at
+    // column 9 above its placeholder after r.
+    {"letter.ws", std::string(STARCONV_BIN) + " letter.ws", {{"Dear", 3, 0}, {"area", 8, 0}, {"pi", 8, 5}}, "2",
+     "area", 9, ""},
+};
+
+class Browser : public ::testing::TestWithParam<SamplePage> {
 protected:
     void SetUp() override
     {
@@ -174,40 +206,15 @@ protected:
 
 }  // namespace
 
-// Main text lines, empty script rows left out: 1 the title, 2 an empty
-// paragraph, 3 "Dear friends,", 4 empty, 5 the bold line, 6 the raised
-// note mark, 7 "café where we met.".
-TEST_F(Browser, WordPerfect42Letter)
+TEST_P(Browser, LaysTheSamplePageOut)
 {
-    Layout l = laidOut("letter42.wp", std::string(PERFCONV_BIN) + " letter42.wp letter42.qz");
-    expectAt(l, 0, "Dear", 3, 10);
-    expectAt(l, 0, "café", 7, 10);
-    expectAt(l, 0, "where", 7, 15);
-    expectRaised(l, "!", "café", 28);
-    expectNoteLinks(l, "The one by the river.");
+    const SamplePage& s = GetParam();
+    Layout l = laidOut(s.sample, s.converter);
+    for (const Placed& p : s.words)
+        expectAt(l, 0, p.word, p.line, p.column);
+    expectRaised(l, s.raised, s.base, s.raisedColumn);
+    if (!s.noteText.empty())
+        expectNoteLinks(l, s.noteText);
 }
 
-// Line 7 is "Area grew to 40 m  per store.": m at column 26, the raised 2
-// one past it.
-TEST_F(Browser, WordPerfect50Report)
-{
-    Layout l = laidOut("report50.wp", std::string(PERFCONV_BIN) + " report50.wp report50.qz");
-    expectAt(l, 0, "Sales", 3, 10);
-    expectAt(l, 0, "Area", 7, 10);
-    expectAt(l, 0, "per", 7, 29);
-    expectRaised(l, "2", "Area", 27);
-    expectNoteLinks(l, "Figures are unaudited.");
-}
-
-// No margins. Lines 1 and 2 are the line ends that the .HE and .FO lines
-// leave in the main text, 3 "Dear reader,", 4 empty, 5 and 6 the paragraph,
-// 7 the raised 2, 8 "area pi r" from column 0 with the 2 at column 9 above
-// its placeholder after r.
-TEST_F(Browser, WordStarLetter)
-{
-    Layout l = laidOut("letter.ws", std::string(STARCONV_BIN) + " letter.ws");
-    expectAt(l, 0, "Dear", 3, 0);
-    expectAt(l, 0, "area", 8, 0);
-    expectAt(l, 0, "pi", 8, 5);
-    expectRaised(l, "2", "area", 9);
-}
+INSTANTIATE_TEST_SUITE_P(Samples, Browser, ::testing::ValuesIn(samplePages));
