@@ -167,8 +167,7 @@ void appendGrid(std::string& out, const Section& s, PageState& page)
     bool inNote = s.kind == SectionKind::Note;
     FontState font;
     out += "<div class=\"grid\">\n";
-    for (std::string_view line : s.lines)
-        appendRow(out, line, font, inNote, page);
+    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, inNote, page); });
     out += "</div>\n";
     if (!s.closed) {
         ++page.damage.unclosed;

@@ -59,23 +59,33 @@ Section sectionOpenedBy(std::string_view line, bool& consumed)
     return s;
 }
 
+// The bytes from `start` up to `end`.
+std::string_view span(const char* start, const char* end)
+{
+    return {start, static_cast<size_t>(end - start)};
+}
+
 void readSections(std::string_view rest, std::vector<Section>& sections)
 {
     bool open = false;
     while (!rest.empty()) {
+        const char* lineStart = rest.data();
         std::string_view line = takeLine(rest);
         if (!open) {
             bool consumed = false;
             sections.push_back(sectionOpenedBy(line, consumed));
             open = true;
+            const char* start = consumed ? rest.data() : lineStart;
+            sections.back().body = span(start, start);
             if (consumed)
                 continue;
         }
+        Section& s = sections.back();
         if (line == sectionEnd) {
-            sections.back().closed = true;
+            s.closed = true;
             open = false;
         } else {
-            sections.back().lines.push_back(line);
+            s.body = span(s.body.data(), rest.data());
         }
     }
 }

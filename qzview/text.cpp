@@ -44,8 +44,7 @@ void appendRow(std::string& out, std::string_view rowLine, FontState& font, Dama
 void appendSection(std::string& out, const Section& s, Damage& damage)
 {
     FontState font;
-    for (std::string_view line : s.lines)
-        appendRow(out, line, font, damage);
+    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, damage); });
     if (!s.closed) {
         ++damage.unclosed;
         out += "--- " + sectionTitle(s) + " ends without its closing line ---\n";
