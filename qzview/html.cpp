@@ -120,7 +120,11 @@ void appendPiece(std::string& out, const Piece& p, bool inNote, PageState& page)
         if (cls.empty()) {
             appendEscaped(out, p.text);
         } else {
-            out += "<span class=\"" + std::string(cls) + "\">";
+            std::string_view name = mappedSlotName(p.slot);
+            out += "<span class=\"" + std::string(cls) + "\"";
+            if (!name.empty())
+                out += " title=\"" + std::string(name) + "\"";
+            out += ">";
             appendEscaped(out, p.text);
             out += "</span>";
         }

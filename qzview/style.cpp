@@ -57,4 +57,17 @@ std::string_view slotClass(char slot)
     }
 }
 
+std::string_view mappedSlotName(char slot)
+{
+    switch (slot) {
+    case '5': return "FOREIGN";
+    case '6': return "SYMBOL";
+    case '7': return "GREEK";
+    case '8': return "LINEDRAW";
+    case '9': return "MATHI";
+    case '0': return "MATHII";
+    default: return "";
+    }
+}
+
 }  // namespace qzview
