@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "complaints.h"
 #include "stream.h"
 #include "wp42/state4.h"
 #include "wp50/state5.h"
@@ -75,6 +76,7 @@ public:
     void insertSeparator() override;
 
     std::ostream& err;
+    qz::ComplaintLimit complaints;
     qz::TempPlace temps;
 
     // Option variables.

@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "identity.h"
 
 namespace qz {
 
@@ -28,12 +31,18 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads an input document byte by byte through a large buffer. Tells the end
 // of the input apart from a 0x00 byte, takes one byte back, and can tell and
-// set its position. A read error ends the input and is remembered, so that
-// the program does not take the bytes before it for the whole document.
+// set its position. A read or seek error ends the input and is remembered,
+// so that the program does not take the bytes before it for the whole
+// document.
 class ByteReader {
 public:
+    // Opens the named file. An input that cannot seek (a pipe, a FIFO, a
+    // device) is first copied whole into an anonymous temporary file, so
+    // that it is read exactly as a file; a failure there is failed().
     bool open(const std::string& name);
     void openMemory(std::string_view bytes);
+    // The file opened by name, as it was before any copy; none for memory.
+    const std::optional<FileId>& id() const { return id_; }
 
     // The next byte, 0 to 255, or -1 at the end of the input.
     int get()
@@ -101,6 +110,7 @@ public:
 
 private:
     bool refill();
+    bool spool();
     static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
     // The run of bytes that are text (isText) once the bits outside mask are
     // cleared. Eight bytes at a time: the lowest flag of nonText marks the
@@ -142,6 +152,7 @@ private:
     }
 
     FilePtr file_;
+    std::optional<FileId> id_;
     std::vector<char> buf_;
     size_t next_ = 0;
     int64_t bufStart_ = 0;  // file offset of buf_[0]
@@ -163,12 +174,27 @@ public:
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
-    // Creates or empties the named file for writing (and reading when
-    // readBack is set).
-    bool create(const std::string& name, bool readBack);
+    // Opens the named file for writing (and reading when readBack is set),
+    // creating it when missing but not emptying it: its identity can then be
+    // compared with the files the run must not harm before any of its bytes
+    // is lost. empty() makes it the run's own.
+    bool openKept(const std::string& name, bool readBack);
+    // Takes over an open descriptor, closed with the stream; false (the
+    // descriptor closed) when it cannot.
+    bool adopt(int fd, bool readBack);
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
     bool isOpen() const { return file_ != nullptr; }
+    // The file the stream writes; none when it is not open.
+    std::optional<FileId> id() const;
+    // Drops what is gathered and empties the file (a regular one; other
+    // files cannot be emptied and are left), back at its start; false when
+    // the emptying failed.
+    bool empty();
+    // After a fatal error: nothing gathered is written, and the file is
+    // emptied, unless it was opened kept and never emptied, when it stays
+    // as it was.
+    void discard();
 
     // Text: every 0x0A is written as 0x0D 0x0A.
     void putText(std::string_view text);
@@ -193,7 +219,8 @@ public:
     // could not be written out first. Write errors here are remembered as
     // for every other write.
     bool appendWhole(TextStream& src);
-    // Writes out, flushes and closes; false when a write or the close failed.
+    // Writes out, flushes and closes; false when a write or the close
+    // failed. A stream whose writes failed is left open for discard.
     bool close();
 
 private:
@@ -213,6 +240,10 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t used_ = bufferSize;
     bool ok_ = true;
+    bool kept_ = false;  // opened by openKept and not emptied since
+    // The file may hold bytes: some were handed to it, or it was opened
+    // with what it held.
+    bool filled_ = true;
 };
 
 }  // namespace qz
