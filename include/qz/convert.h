@@ -1,0 +1,45 @@
+#pragma once
+// Converting one document into a Quazel document, in the running process:
+// the bytes or the path of a WordPerfect 4.2/5.0 or WordStar document in,
+// the Quazel bytes, the complaints and a status out. Each call runs on fresh
+// state in memory, writes no file and throws nothing, so calls may run on
+// several threads at once.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz {
+
+enum class Format { wp42, wp50, ws };
+enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported };
+struct Detection {
+    Kind kind = Kind::unsupported;
+    std::string detail;  // e.g. "4.2", "5.1", "WordStar 5+ header", "PNG image", "empty file"
+};
+std::string_view kindName(Kind kind);  // "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported"
+// The suffix of fileName only breaks ties.
+Detection detect(std::string_view bytes, std::string_view fileName = {});
+struct Options {
+    int margin = 10;            // perfconv -m
+    bool wholeLines = false;    // perfconv -t
+    bool summary = false;       // perfconv -s
+    bool smallScripts = false;  // starconv -s (plain mode) or the third argument (trick mode)
+    std::optional<std::string> trickMacros;  // starconv -t: the trick macro file's bytes
+    // Checked as the input is read; past it the conversion stops, failed, error "timed out".
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+};
+struct Complaint { std::string text; int row = 0; int page = 0; };
+enum class Status { converted, convertedWithComplaints, failed };
+struct Result {
+    Status status = Status::failed;
+    std::string output;  // byte for byte what perfconv/starconv write for these bytes and options; empty when failed
+    std::vector<Complaint> complaints;
+    std::string error;   // the fatal error's text when failed
+};
+// Neither throws; each call runs on fresh state, touches no file but the one it reads, so calls run on threads.
+Result convert(std::string_view bytes, Format format, const Options& options = {});
+Result convertFile(const std::string& path, Format format, const Options& options = {});
+}
