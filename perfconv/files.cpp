@@ -57,6 +57,11 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
         messageLine(s, errno);
         s.croak("can't create", out);
     }
+    openTemps(s);
+}
+
+void openTemps(Perfconv& s)
+{
     openTemp(s, s.w.mainG, "main", "temporary text file");
     openTemp(s, s.w.noteG, "note", "temporary note file");
     openTemp(s, s.w.headG, "head", "temporary header file");

@@ -1,4 +1,6 @@
-// starconv's diagnostics: complaints go on, croak ends the run.
+// starconv's diagnostics: complaints go on, croak ends the run. They are
+// written to the run's message stream, or handed to its sink where it has
+// one.
 
 #include "starconv.h"
 
@@ -8,14 +10,23 @@ namespace {
 constexpr std::string_view name = "STARCONV";
 }
 
-void Starconv::bitch(std::string_view st) { err << '\n' << name << " complaint: " << st << '.'; }
+void Starconv::bitch(std::string_view st)
+{
+    if (sink)
+        sink->complaint(st, 0, 0);
+    else
+        err << '\n' << name << " complaint: " << st << '.';
+}
 
 // The writer's complaints: starconv counts no rows or pages.
 void Starconv::errorMsg(std::string_view st, int, int) { bitch(st); }
 
 void Starconv::croak(std::string_view st1, std::string_view st2)
 {
-    err << '\n' << name << " error: " << st1 << ' ' << st2;
+    if (sink)
+        sink->fatal(st1, st2);
+    else
+        err << '\n' << name << " error: " << st1 << ' ' << st2;
     throw qz::Fatal{2};
 }
 

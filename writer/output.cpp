@@ -23,6 +23,8 @@ bool Writer::tempfile(group& g, std::string_view tempname)
     g.fname = std::string(tempname) + ".TMP";
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
+    if (settings.temps == TempPlace::memory)
+        return g.file.createMemory();
     return g.file.create(g.fname, true);
 }
 

@@ -2,44 +2,79 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace qz {
 
 namespace {
 constexpr size_t readBlock = 1 << 16;
+// Bytes in memory are taken in smaller blocks: copying them costs little,
+// and the deadline is looked at before each.
+constexpr size_t viewBlock = 1 << 12;
 }  // namespace
 
 bool ByteReader::open(const std::string& name)
 {
+    startOver();
     file_.reset(std::fopen(name.c_str(), "rb"));
+    return file_ != nullptr;
+}
+
+void ByteReader::openMemory(std::string_view bytes)
+{
+    startOver();
+    buf_.assign(bytes.begin(), bytes.end());
+}
+
+void ByteReader::openView(std::string_view bytes)
+{
+    startOver();
+    view_ = bytes;
+}
+
+void ByteReader::startOver()
+{
+    file_.reset();
+    view_.reset();
     buf_.clear();
     next_ = 0;
     bufStart_ = 0;
     pushed_ = -1;
     ended_ = false;
     failed_ = false;
-    return file_ != nullptr;
+    expired_ = false;
 }
 
-void ByteReader::openMemory(std::string_view bytes)
+bool ByteReader::deadlinePassed()
 {
-    file_.reset();
-    buf_.assign(bytes.begin(), bytes.end());
-    next_ = 0;
-    bufStart_ = 0;
-    pushed_ = -1;
-    ended_ = false;
-    failed_ = false;
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+        expired_ = true;
+    return expired_;
+}
+
+size_t ByteReader::fromView(int64_t pos, char* to, size_t n) const
+{
+    if (pos < 0 || static_cast<uint64_t>(pos) >= view_->size())
+        return 0;
+    size_t got = std::min(n, view_->size() - static_cast<size_t>(pos));
+    std::memcpy(to, view_->data() + pos, got);
+    return got;
 }
 
 bool ByteReader::refill()
 {
-    if (!file_)
+    if ((!file_ && !view_) || deadlinePassed())
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
-    buf_.resize(readBlock);
-    size_t n = std::fread(buf_.data(), 1, readBlock, file_.get());
-    failed_ = failed_ || std::ferror(file_.get()) != 0;
+    size_t n = 0;
+    if (view_) {
+        buf_.resize(viewBlock);
+        n = fromView(bufStart_, buf_.data(), viewBlock);
+    } else {
+        buf_.resize(readBlock);
+        n = std::fread(buf_.data(), 1, readBlock, file_.get());
+        failed_ = failed_ || std::ferror(file_.get()) != 0;
+    }
     buf_.resize(n);
     next_ = 0;
     return n > 0;
@@ -55,6 +90,8 @@ size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
     const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
     if (pos < 0)
         return 0;
+    if (view_)
+        return fromView(pos, to, n);
     if (!file_ || (pos >= bufStart_ && pos + static_cast<int64_t>(n) <= bufEnd)) {
         if (pos < bufStart_ || pos >= bufEnd)
             return 0;
@@ -79,7 +116,8 @@ void ByteReader::seek(int64_t pos)
         next_ = static_cast<size_t>(pos - bufStart_);
         return;
     }
-    if (!file_ || std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0) {
+    bool movable = view_ || (file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0);
+    if (!movable) {
         next_ = buf_.size();
         return;
     }
@@ -91,15 +129,21 @@ void ByteReader::seek(int64_t pos)
 bool TextStream::opened(std::FILE* f)
 {
     file_.reset(f);
+    inMemory_ = false;
     used_ = bufferSize;
     ok_ = true;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    makeRoom();
+    return true;
+}
+
+void TextStream::makeRoom()
+{
     if (!buffer_)
         buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize);
     used_ = 0;
-    return true;
 }
 
 bool TextStream::create(const std::string& name, bool readBack)
@@ -117,10 +161,33 @@ bool TextStream::createAnonymous()
     return opened(std::tmpfile());
 }
 
+bool TextStream::createMemory()
+{
+    file_.reset();
+    inMemory_ = true;
+    memory_.clear();
+    readPos_ = 0;
+    ok_ = true;
+    makeRoom();
+    return true;
+}
+
+std::string TextStream::takeMemory()
+{
+    drain();
+    readPos_ = 0;
+    return std::exchange(memory_, {});
+}
+
 void TextStream::drain()
 {
-    if (!file_ || used_ == 0)
+    if (!isOpen() || used_ == 0)
         return;
+    if (inMemory_) {
+        memory_.append(buffer_.get(), used_);
+        used_ = 0;
+        return;
+    }
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
         ok_ = false;
     used_ = 0;
@@ -132,7 +199,7 @@ void TextStream::drain()
 // unaligned blocks would leave at both their ends.
 void TextStream::putLarge(std::string_view bytes)
 {
-    if (!file_)
+    if (!isOpen())
         return;
     while (!bytes.empty()) {
         size_t n = std::min(bytes.size(), bufferSize - used_);
@@ -161,9 +228,10 @@ void TextStream::putText(std::string_view text)
 
 void TextStream::rewind()
 {
+    drain();
+    readPos_ = 0;
     if (!file_)
         return;
-    drain();
     if (std::fflush(file_.get()) != 0)
         ok_ = false;
     std::rewind(file_.get());
@@ -171,6 +239,12 @@ void TextStream::rewind()
 
 size_t TextStream::read(char* to, size_t n)
 {
+    if (inMemory_) {
+        size_t got = std::min(n, memory_.size() - readPos_);
+        std::memcpy(to, memory_.data() + readPos_, got);
+        readPos_ += got;
+        return got;
+    }
     return file_ ? std::fread(to, 1, n, file_.get()) : 0;
 }
 
@@ -179,8 +253,13 @@ bool TextStream::appendWhole(TextStream& src)
     src.rewind();
     if (!src.ok())
         return false;
-    if (!file_)
+    if (!isOpen())
         return true;
+    if (inMemory_ && src.inMemory_) {
+        drain();
+        memory_ += src.memory_;
+        return true;
+    }
     // Read straight into the free end of the buffer, so that the blocks
     // stay aligned as putLarge keeps them.
     size_t wanted = 0, n = 0;
@@ -196,9 +275,10 @@ bool TextStream::appendWhole(TextStream& src)
 
 bool TextStream::close()
 {
+    drain();
+    inMemory_ = false;
     if (!file_)
         return ok_;
-    drain();
     used_ = bufferSize;
     std::FILE* f = file_.release();
     bool flushed = std::fflush(f) == 0 && !std::ferror(f);

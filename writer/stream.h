@@ -1,14 +1,17 @@
 #pragma once
 // The file layer under the writer and the programs: a buffered byte reader
-// for the input documents, and a stream that writes DOS text (every line end
-// a CR LF pair) into temporary files and the output document.
+// for the input documents (a file or bytes in memory), and a stream that
+// writes DOS text (every line end a CR LF pair) into temporary files and the
+// output document, or into memory.
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,7 @@ namespace qz {
 enum class TempPlace {
     workingDirectory,  // the fixed names main.TMP, note.TMP, ... in the current directory
     anonymous,         // unnamed temporary files that vanish when closed (tests, fuzzers)
+    memory,            // no file at all: each stream keeps its bytes in memory (the library)
 };
 
 struct FileCloser {
@@ -34,6 +38,14 @@ class ByteReader {
 public:
     bool open(const std::string& name);
     void openMemory(std::string_view bytes);
+    // Reads bytes that stay where they lie (the caller keeps them until the
+    // reader is done) through the same buffer as a file, a block at a time.
+    void openView(std::string_view bytes);
+    // Past the deadline, met when the next block is due, the input ends
+    // there and expired() is set: a document that takes too long stops
+    // within a block of where it stood.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
+    bool expired() const { return expired_; }
 
     // The next byte, 0 to 255, or -1 at the end of the input.
     int get()
@@ -100,7 +112,11 @@ public:
     size_t readAt(int64_t pos, char* to, size_t n);
 
 private:
+    void startOver();
     bool refill();
+    bool deadlinePassed();
+    // Copies up to n bytes of the view from the offset pos.
+    size_t fromView(int64_t pos, char* to, size_t n) const;
     static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
     // The run of bytes that are text (isText) once the bits outside mask are
     // cleared. Eight bytes at a time: the lowest flag of nonText marks the
@@ -142,12 +158,15 @@ private:
     }
 
     FilePtr file_;
+    std::optional<std::string_view> view_;  // the bytes of openView
     std::vector<char> buf_;
     size_t next_ = 0;
     int64_t bufStart_ = 0;  // file offset of buf_[0]
     int pushed_ = -1;
     bool ended_ = false;
     bool failed_ = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    bool expired_ = false;
 };
 
 // A stream written as DOS text: each line end (0x0A) goes out as CR LF.
@@ -168,7 +187,13 @@ public:
     bool create(const std::string& name, bool readBack);
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
-    bool isOpen() const { return file_ != nullptr; }
+    // Opens a stream that keeps everything written in memory; it can be
+    // read back like a file, and its bytes taken when it is done.
+    bool createMemory();
+    bool isOpen() const { return file_ != nullptr || inMemory_; }
+    // The bytes a memory stream holds, all that was written; the stream is
+    // left empty.
+    std::string takeMemory();
 
     // Text: every 0x0A is written as 0x0D 0x0A.
     void putText(std::string_view text);
@@ -200,6 +225,7 @@ private:
     static constexpr size_t bufferSize = size_t{1} << 16;
 
     bool opened(std::FILE* f);
+    void makeRoom();
     void drain();
     // The bytes that do not fit in what is left of the buffer.
     void putLarge(std::string_view bytes);
@@ -213,6 +239,10 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t used_ = bufferSize;
     bool ok_ = true;
+    // A memory stream: what was handed over, and where reading stands.
+    bool inMemory_ = false;
+    std::string memory_;
+    size_t readPos_ = 0;
 };
 
 }  // namespace qz

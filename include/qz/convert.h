@@ -6,6 +6,7 @@
 // several threads at once.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct Options {
     std::optional<std::string> trickMacros;  // starconv -t: the trick macro file's bytes
     // Checked as the input is read; past it the conversion stops, failed, error "timed out".
     std::optional<std::chrono::steady_clock::time_point> deadline;
+    // How many complaints Result::complaints keeps (the first ones); a
+    // damaged document can draw one from every few bytes. All are counted.
+    std::size_t complaintsKept = 1000;
 };
 struct Complaint { std::string text; int row = 0; int page = 0; };
 enum class Status { converted, convertedWithComplaints, failed };
@@ -38,8 +42,12 @@ struct Result {
     std::string output;  // byte for byte what perfconv/starconv write for these bytes and options; empty when failed
     std::vector<Complaint> complaints;
     std::string error;   // the fatal error's text when failed
+    std::size_t complaintCount = 0;  // all complaints, also those past Options::complaintsKept
 };
+// Format::wp42 and Format::wp50 both run perfconv, which tells the two apart
+// by the first byte as the program does. A complaint names its row and page
+// where it has them, else 0. A file that cannot be opened or read fails.
 // Neither throws; each call runs on fresh state, touches no file but the one it reads, so calls run on threads.
 Result convert(std::string_view bytes, Format format, const Options& options = {});
 Result convertFile(const std::string& path, Format format, const Options& options = {});
-}
+}  // namespace qz
