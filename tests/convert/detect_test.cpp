@@ -107,7 +107,7 @@ TEST(Detect, EveryCorpusDocumentAsItsManifestSays)
         std::string name = p.parent_path().filename().string() + "/" + p.filename().string();
         SCOPED_TRACE(name);
         ASSERT_TRUE(files.contains(name)) << "not in the manifest";
-        std::string_view expected = files[name] ? "encrypted" : p.parent_path().filename().string();
+        std::string expected = files[name] ? "encrypted" : p.parent_path().filename().string();
         EXPECT_EQ(qz::kindName(qz::detect(doc.bytes, doc.name).kind), expected);
         files.erase(name);
     }
