@@ -126,12 +126,18 @@ int64_t ByteReader::tell() const
 
 size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
 {
-    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
     if (pos < 0)
         return 0;
     if (view_)
         return fromView(pos, to, n);
-    if (!file_ || (pos >= bufStart_ && pos + static_cast<int64_t>(n) <= bufEnd)) {
+    // Before anything is read the first block is: a look at the start then
+    // needs no seek, which an input that cannot seek could not make.
+    if (file_ && buf_.empty() && bufStart_ == 0)
+        refill();
+    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
+    // At the end of the file nothing lies past the buffer.
+    bool heldWhole = pos + static_cast<int64_t>(n) <= bufEnd || (file_ && std::feof(file_.get()));
+    if (!file_ || (pos >= bufStart_ && heldWhole)) {
         if (pos < bufStart_ || pos >= bufEnd)
             return 0;
         size_t got = std::min(n, static_cast<size_t>(bufEnd - pos));
