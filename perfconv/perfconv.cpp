@@ -30,7 +30,10 @@ std::array<optEntry, 3> optTab(Perfconv& s)
 
 }  // namespace
 
-Perfconv::Perfconv(const RunEnv& env) : err(env.err), temps(env.temps), w(*this, writerSettings(env)) {}
+Perfconv::Perfconv(const RunEnv& env)
+    : err(env.err), temps(env.temps), sink(env.sink), w(*this, writerSettings(env))
+{
+}
 
 void Perfconv::translateItem(int16_t ch) { translate4(*this, ch); }
 
@@ -50,6 +53,13 @@ void usage(Perfconv& s)
     throw qz::Fatal{1};
 }
 
+void initVars(Perfconv& s)
+{
+    s.w.settings.MarginOffset = s.MarginOffset;
+    s.w.settings.Truncate = s.Truncate;
+    s.w.initVars();
+}
+
 int run(std::vector<std::string> args, const RunEnv& env)
 {
     Perfconv s(env);
@@ -60,9 +70,7 @@ int run(std::vector<std::string> args, const RunEnv& env)
         auto tab = optTab(s);
         if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, s.err) < 3)
             usage(s);
-        s.w.settings.MarginOffset = s.MarginOffset;
-        s.w.settings.Truncate = s.Truncate;
-        s.w.initVars();
+        initVars(s);
         getFiles(s, args);
         translate(s);
         // A read error ended the translation early: the document would be

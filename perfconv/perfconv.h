@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "complaints.h"
+#include "diagnostics.h"
 #include "stream.h"
 #include "wp42/state4.h"
 #include "wp50/state5.h"
@@ -17,10 +18,12 @@
 
 namespace perfconv {
 
-// Where a run writes its messages and keeps its temporary streams.
+// Where a run writes its messages and keeps its temporary streams. With a
+// sink, complaints and the fatal error go to it instead of err.
 struct RunEnv {
     std::ostream& err;
     qz::TempPlace temps = qz::TempPlace::workingDirectory;
+    qz::DiagnosticSink* sink = nullptr;
 };
 
 class Perfconv final : public qz::WriterHost {
@@ -78,6 +81,7 @@ public:
     std::ostream& err;
     qz::ComplaintLimit complaints;
     qz::TempPlace temps;
+    qz::DiagnosticSink* sink;
 
     // Option variables.
     int16_t MarginOffset = 10;
@@ -104,7 +108,11 @@ int run(std::vector<std::string> args, const RunEnv& env);
 
 void banner(Perfconv& s);
 [[noreturn]] void usage(Perfconv& s);
+// Sets the writer up (margins, font stack, groups) with the options given.
+void initVars(Perfconv& s);
 void getFiles(Perfconv& s, const std::vector<std::string>& argv);
+// Opens the temporary streams of the three groups.
+void openTemps(Perfconv& s);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);

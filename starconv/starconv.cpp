@@ -56,7 +56,10 @@ void pageSetting(Starconv& s, const char* format, int value)
 
 }  // namespace
 
-Starconv::Starconv(const RunEnv& env) : err(env.err), out(env.out), temps(env.temps), w(*this, writerSettings(env)) {}
+Starconv::Starconv(const RunEnv& env)
+    : err(env.err), out(env.out), temps(env.temps), sink(env.sink), w(*this, writerSettings(env))
+{
+}
 
 void banner(Starconv& s)
 {
@@ -119,6 +122,11 @@ void wsregulartran(Starconv& s)
 void wstricktran(Starconv& s, const std::string& trickFile)
 {
     readtrick(s, trickFile);
+    wstrickloop(s);
+}
+
+void wstrickloop(Starconv& s)
+{
     s.Trickset = 1;
     ws_skipHeader(s);
     firstline_control(s);
