@@ -1,0 +1,64 @@
+#pragma once
+// Outputs that appear whole or not at all: each is written to a private
+// temporary file in its own folder (created new, readable by its owner
+// only, never through a link) and renamed to its name once complete.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qzconv {
+
+// An open folder, closed when the object goes.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    explicit FolderHandle(int fd) : fd_(fd) {}
+    FolderHandle(FolderHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle();
+    int fd() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens the folder `path`.
+FolderHandle openFolder(const std::string& path, std::string& error);
+
+// Opens the folder `mirror` (names joined with '/') under `base`, making
+// `base` and each folder of `mirror` that is missing. The folders of
+// `mirror` are entered without following links.
+FolderHandle makeFolders(const std::string& base, const std::string& mirror, std::string& error);
+
+enum class WriteResult {
+    written,
+    exists,   // the name is taken and replace was not asked for
+    failed,
+    stopped,  // the run is being interrupted; nothing was left behind
+};
+
+struct WriteOutcome {
+    WriteResult result = WriteResult::failed;
+    std::string error;
+};
+
+struct OutputSettings {
+    mode_t mode = 0644;                             // the permissions of the finished file
+    std::optional<struct timespec> modified;        // its modification time
+    bool replace = false;                           // whether an existing file is replaced
+};
+
+// Writes bytes as `name` in the folder; the temporary file is removed on any
+// failure and when stop is set before the rename.
+WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+                             const OutputSettings& settings, const std::atomic<bool>& stop);
+
+}  // namespace qzconv

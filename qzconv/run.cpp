@@ -1,0 +1,165 @@
+#include "run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "archive.h"
+#include "input.h"
+#include "naming.h"
+#include "signals.h"
+
+namespace qzconv {
+
+namespace {
+
+struct Survey {
+    InputSet inputs;
+    size_t documents = 0;
+};
+
+// A first walk that only gathers the files of the run, so that no output can
+// replace one of them, even one the walk reaches later, and that the
+// progress line knows the total.
+Survey survey(const Config& c)
+{
+    Survey s;
+    WalkHandlers handlers{[&s](Folder&& f) {
+                              for (const FileEntry& e : f.files)
+                                  s.inputs.add(e.dev, e.ino);
+                              s.documents += f.files.size();
+                          },
+                          [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
+    Walker(c.recursive, c.outDir.has_value(), handlers).walk(c.inputs);
+    return s;
+}
+
+// With -o, two folders named on the command line must not mirror into one
+// output folder (a/x and b/x both into DIR/x; the files named directly and
+// a folder ending in "." both into DIR itself).
+std::optional<std::string> mirrorClash(const Config& c)
+{
+    if (!c.outDir)
+        return std::nullopt;
+    struct Claim {
+        std::string who;
+        bool folder;
+    };
+    std::map<std::string, Claim> claims;
+    for (const std::string& arg : c.inputs) {
+        struct stat st {};
+        if (stat(arg.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && !c.recursive))
+            continue;
+        bool folder = S_ISDIR(st.st_mode);
+        std::string mirror = folder ? mirrorName(arg).value_or("") : std::string();
+        Claim claim{folder ? arg : "the files named", folder};
+        auto [it, fresh] = claims.emplace(mirror, claim);
+        if (!fresh && (folder || it->second.folder))
+            return claim.who + " and " + it->second.who + " would both write into " + joinPath(*c.outDir, mirror);
+    }
+    return std::nullopt;
+}
+
+// Opens the report for writing; it must not be one of the run's inputs, and
+// a link in its place is not followed.
+FILE* openReport(const std::string& path, const InputSet& inputs, std::ostream& err)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && inputs.contains(st.st_dev, st.st_ino)) {
+        err << "qzconv: the report " << path << " would replace an input of the run\n";
+        return nullptr;
+    }
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
+    if (f == nullptr) {
+        err << "qzconv: cannot write the report " << path << ": " << std::strerror(errno) << '\n';
+        if (fd >= 0)
+            close(fd);
+    }
+    return f;
+}
+
+bool writeAllTo(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+int runArchive(const Config& c, std::ostream& out, std::ostream& err)
+{
+    if (std::optional<std::string> clash = mirrorClash(c)) {
+        err << "qzconv: " << *clash << '\n';
+        return 1;
+    }
+    std::optional<ConversionSettings> settings = conversionSettings(c, err);
+    if (!settings)
+        return 1;
+    std::atomic<bool> stop{false};
+    StopWatcher watcher(stop);
+    Survey s = survey(c);
+    if (settings->trickFile)
+        s.inputs.add(settings->trickFile->st_dev, settings->trickFile->st_ino);
+    s.inputs.seal();
+    FILE* report = nullptr;
+    if (c.reportFile && (report = openReport(*c.reportFile, s.inputs, err)) == nullptr)
+        return 1;
+    int status = 0;
+    {
+        ArchiveRun run(c, std::move(*settings), std::move(s.inputs), report, out, err, s.documents, stop);
+        status = run.execute();
+    }
+    if (report != nullptr && std::fclose(report) != 0 && status == 0)
+        status = 2;
+    return status;
+}
+
+int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
+{
+    std::optional<ConversionSettings> settings = conversionSettings(c, err);
+    if (!settings)
+        return 1;
+    std::string bytes;
+    if (!readAll(in, bytes)) {
+        err << "qzconv: cannot read standard input: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    std::optional<qz::Format> format = settings->format;
+    if (!format) {
+        qz::Detection d = qz::detect(bytes);
+        format = formatOf(d.kind);
+        if (!format) {
+            err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
+                << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";
+            return c.strict ? 2 : 0;
+        }
+    }
+    qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));
+    if (c.verbose)
+        for (const qz::Complaint& k : r.complaints)
+            err << "  complaint: " << k.text << '\n';
+    if (r.status == qz::Status::failed) {
+        err << "qzconv: standard input: failed: " << r.error << '\n';
+        return 2;
+    }
+    if (!writeAllTo(out, r.output)) {
+        err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    return c.strict && r.status == qz::Status::convertedWithComplaints ? 2 : 0;
+}
+
+}  // namespace qzconv
