@@ -15,6 +15,10 @@ namespace {
 // Detection looks at no more of a document than this.
 constexpr size_t detectionPrefix = 64 * 1024;
 
+// Documents a task takes in turn: enough that handing tasks to the threads
+// costs little beside them, few enough that a folder keeps many threads busy.
+constexpr size_t documentsPerTask = 16;
+
 // Documents in flight for each thread: enough to keep the threads busy
 // while the walk lists the next folder, few enough to keep memory flat.
 constexpr size_t inFlightPerJob = 64;
@@ -123,24 +127,31 @@ void ArchiveRun::onFolder(Folder&& folder)
         pool_.submit([this, job] { nameFolder(job); });
         return;
     }
-    for (size_t i = 0; i < job->folder.files.size(); ++i)
-        pool_.submit([this, job, i] { detectOne(job, i); });
+    size_t n = job->folder.files.size();
+    for (size_t first = 0; first < n; first += documentsPerTask)
+        pool_.submit([this, job, first, n] {
+            size_t last = std::min(n, first + documentsPerTask);
+            for (size_t i = first; i < last; ++i)
+                detectOne(*job, i);
+            if (job->pending.fetch_sub(last - first) == last - first)
+                nameFolder(job);
+        });
 }
 
-void ArchiveRun::detectOne(const std::shared_ptr<FolderJob>& job, size_t i)
+void ArchiveRun::detectOne(FolderJob& job, size_t i)
 {
-    const FileEntry& file = job->folder.files[i];
-    Sorting& s = job->sorted[i];
+    const FileEntry& file = job.folder.files[i];
+    Sorting& s = job.sorted[i];
     InputFile head = readInput(file.path, detectionPrefix);
     if (!head.ok) {
         s.error = head.error;
-    } else {
-        qz::Detection d = qz::detect(head.bytes, file.name);
-        s.kind = d.kind;
-        s.detail = std::move(d.detail);
+        return;
     }
-    if (job->pending.fetch_sub(1) == 1)
-        nameFolder(job);
+    qz::Detection d = qz::detect(head.bytes, file.name);
+    s.kind = d.kind;
+    s.detail = std::move(d.detail);
+    if (!c_.list && formatOf(s.kind) && head.bytes.size() == static_cast<size_t>(head.status.st_size))
+        s.whole = std::move(head);
 }
 
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
@@ -186,10 +197,11 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
         job->out = openFolder(job->folder.path, error);
     }
     std::vector<std::string> outNames = outputNames(names);
+    std::vector<std::pair<size_t, std::string>> work;
     for (size_t k = 0; k < convertible.size(); ++k) {
         size_t i = convertible[k];
         if (job->out.isOpen() && !outNames[k].empty()) {
-            pool_.submit([this, job, i, name = outNames[k]] { convertOne(job, i, name); });
+            work.emplace_back(i, std::move(outNames[k]));
             continue;
         }
         DocRecord r = recordOf(files[i], job->sorted[i]);
@@ -197,6 +209,15 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
         r.error = job->out.isOpen() ? "another input of the run has the same output name" : error;
         finish(r, {});
         admission_.release(1);
+    }
+    for (size_t first = 0; first < work.size(); first += documentsPerTask) {
+        size_t last = std::min(work.size(), first + documentsPerTask);
+        std::vector<std::pair<size_t, std::string>> part(work.begin() + static_cast<ptrdiff_t>(first),
+                                                         work.begin() + static_cast<ptrdiff_t>(last));
+        pool_.submit([this, job, part = std::move(part)] {
+            for (const auto& [i, name] : part)
+                convertOne(*job, i, name);
+        });
     }
 }
 
@@ -208,17 +229,20 @@ std::string ArchiveRun::outputPath(const FolderJob& job, const FileEntry& file, 
     return slash == std::string::npos ? name : file.path.substr(0, slash + 1) + name;
 }
 
-void ArchiveRun::convertOne(const std::shared_ptr<FolderJob>& job, size_t i, const std::string& name)
+void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
+    Sorting& sorting = job.sorted[i];
     if (stop_.load()) {
+        sorting.whole.reset();
         admission_.release(1);
         return;
     }
     auto start = std::chrono::steady_clock::now();
-    const FileEntry& file = job->folder.files[i];
-    DocRecord r = recordOf(file, job->sorted[i]);
-    r.output = outputPath(*job, file, name);
-    InputFile in = readInput(file.path);
+    const FileEntry& file = job.folder.files[i];
+    DocRecord r = recordOf(file, sorting);
+    r.output = outputPath(job, file, name);
+    InputFile in = sorting.whole ? std::move(*sorting.whole) : readInput(file.path);
+    sorting.whole.reset();
     r.bytesIn = in.bytes.size();
     qz::Result result;
     bool done = true;
@@ -227,8 +251,8 @@ void ArchiveRun::convertOne(const std::shared_ptr<FolderJob>& job, size_t i, con
         r.error = in.error;
     } else {
         qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-        result = qz::convert(in.bytes, *formatOf(job->sorted[i].kind), options);
-        done = writeOutput(*job, name, r, result, in.status);
+        result = qz::convert(in.bytes, *formatOf(sorting.kind), options);
+        done = writeOutput(job, name, r, result, in.status);
     }
     r.milliseconds = millisecondsSince(start);
     if (done)
@@ -258,7 +282,7 @@ bool ArchiveRun::writeOutput(const FolderJob& job, const std::string& name, DocR
         return true;
     }
     OutputSettings out{outputMode_, input.st_mtim, c_.force};
-    WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, stop_);
+    WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
     switch (w.result) {
     case WriteResult::written:
         r.bytesOut = result.output.size();

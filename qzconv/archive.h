@@ -16,6 +16,7 @@
 #include <qz/convert.h>
 
 #include "config.h"
+#include "input.h"
 #include "inputs.h"
 #include "output.h"
 #include "pool.h"
@@ -32,6 +33,8 @@ struct Sorting {
     qz::Kind kind = qz::Kind::unsupported;
     std::string detail;
     std::string error;  // the file could not be read
+    // The document, where detection read all of it; else read again to convert.
+    std::optional<InputFile> whole;
 };
 
 struct FolderJob {
@@ -53,9 +56,9 @@ public:
 
 private:
     void onFolder(Folder&& folder);
-    void detectOne(const std::shared_ptr<FolderJob>& job, size_t i);
+    void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
-    void convertOne(const std::shared_ptr<FolderJob>& job, size_t i, const std::string& name);
+    void convertOne(FolderJob& job, size_t i, const std::string& name);
     // Writes the converted document and sets the record's status; false
     // when the run is being interrupted and the document is not reported.
     bool writeOutput(const FolderJob& job, const std::string& name, DocRecord& r, const qz::Result& result,
@@ -72,6 +75,7 @@ private:
     Console console_;
     std::atomic<bool>& stop_;
     mode_t outputMode_;
+    TemporaryNames temps_;
     std::mutex mutex_;  // the tally and the listing
     Tally tally_;
     Admission admission_;

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 
 namespace qzconv {
 
@@ -63,17 +62,11 @@ FolderHandle makeFolders(const std::string& base, const std::string& mirror, std
     return folder;
 }
 
-namespace {
+TemporaryNames::TemporaryNames() : prefix_(".qzconv-" + std::to_string(getpid()) + "-") {}
 
-// A name no other run or thread picks: 64 random bits.
-std::string temporaryName()
-{
-    std::random_device random;
-    uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
-    char name[40];
-    std::snprintf(name, sizeof name, ".qzconv-%016llx.tmp", static_cast<unsigned long long>(bits));
-    return name;
-}
+std::string TemporaryNames::next() { return prefix_ + std::to_string(count_.fetch_add(1)) + ".tmp"; }
+
+namespace {
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -102,7 +95,7 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to)
     return 0;
 }
 
-// Writes the temporary file's contents, times and permissions and closes it.
+// Writes the temporary file's contents, times and permissions.
 bool fillTemporary(int fd, std::string_view bytes, const OutputSettings& settings)
 {
     bool ok = writeAll(fd, bytes);
@@ -110,43 +103,90 @@ bool fillTemporary(int fd, std::string_view bytes, const OutputSettings& setting
         struct timespec times[2] = {{0, UTIME_OMIT}, *settings.modified};
         ok = futimens(fd, times) == 0;
     }
-    ok = ok && fchmod(fd, settings.mode) == 0;
-    return close(fd) == 0 && ok;
+    return ok && fchmod(fd, settings.mode) == 0;
 }
 
-}  // namespace
-
-WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
-                             const OutputSettings& settings, const std::atomic<bool>& stop)
+WriteOutcome failure(std::string_view what, int err)
 {
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temp = temporaryName();
-        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return {WriteResult::failed, std::string("cannot create a temporary file: ") + std::strerror(errno)};
-    if (!fillTemporary(fd, bytes, settings)) {
-        std::string why = std::strerror(errno);
-        unlinkat(folder, temp.c_str(), 0);
-        return {WriteResult::failed, "cannot write: " + why};
-    }
-    if (stop.load()) {
-        unlinkat(folder, temp.c_str(), 0);
-        return {WriteResult::stopped, "interrupted"};
-    }
-    int renamed = settings.replace ? renameat(folder, temp.c_str(), folder, name.c_str())
-                                   : renameNoReplace(folder, temp, name);
+    return {WriteResult::failed, std::string(what) + ": " + std::strerror(err)};
+}
+
+// Gives the temporary file `temp` the output's name; removes it where that fails.
+WriteOutcome moveIntoPlace(int folder, const std::string& temp, const std::string& name, bool replace)
+{
+    int renamed = replace ? renameat(folder, temp.c_str(), folder, name.c_str()) : renameNoReplace(folder, temp, name);
     if (renamed == 0)
         return {WriteResult::written, {}};
     int err = errno;
     unlinkat(folder, temp.c_str(), 0);
     if (err == EEXIST)
         return {WriteResult::exists, {}};
-    return {WriteResult::failed, std::string("cannot rename into place: ") + std::strerror(err)};
+    return failure("cannot rename into place", err);
+}
+
+// The way where the file system makes no unnamed files: a temporary file of
+// a fresh name, created new and never through a link.
+WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, std::string_view bytes,
+                                       const OutputSettings& settings, TemporaryNames& temps,
+                                       const std::atomic<bool>& stop)
+{
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = temps.next();
+        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failure("cannot create a temporary file", errno);
+    bool filled = fillTemporary(fd, bytes, settings);
+    int err = errno;
+    if (close(fd) != 0 || !filled) {
+        unlinkat(folder, temp.c_str(), 0);
+        return failure("cannot write", filled ? errno : err);
+    }
+    if (stop.load()) {
+        unlinkat(folder, temp.c_str(), 0);
+        return {WriteResult::stopped, "interrupted"};
+    }
+    return moveIntoPlace(folder, temp, name, settings.replace);
+}
+
+// Links the unnamed file fd into the folder as `name`; a link never replaces.
+WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool replace, TemporaryNames& temps)
+{
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string target = replace ? temps.next() : name;
+    if (linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (errno == EEXIST && !replace)
+            return {WriteResult::exists, {}};
+        return failure("cannot link into place", errno);
+    }
+    return replace ? moveIntoPlace(folder, target, name, true) : WriteOutcome{WriteResult::written, {}};
+}
+
+}  // namespace
+
+WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
+{
+    // An unnamed file in the folder (O_TMPFILE) has no name to leave behind,
+    // whatever ends the run, and takes the folder's lock once, to be linked.
+    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return writeThroughTemporaryName(folder, name, bytes, settings, temps, stop);
+    WriteOutcome outcome{WriteResult::stopped, "interrupted"};
+    if (!fillTemporary(fd, bytes, settings))
+        outcome = failure("cannot write", errno);
+    else if (!stop.load())
+        outcome = linkIntoPlace(fd, folder, name, settings.replace, temps);
+    if (close(fd) != 0 && outcome.result == WriteResult::written) {
+        int err = errno;
+        unlinkat(folder, name.c_str(), 0);
+        outcome = failure("cannot write", err);
+    }
+    return outcome;
 }
 
 }  // namespace qzconv

@@ -1,12 +1,14 @@
 #pragma once
 // Outputs that appear whole or not at all: each is written to a private
-// temporary file in its own folder (created new, readable by its owner
-// only, never through a link) and renamed to its name once complete.
+// temporary file in its own folder (unnamed where the file system allows,
+// else created new under a fresh name; readable by its owner only, never
+// opened through a link) and given its name once complete.
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,19 @@ struct WriteOutcome {
     std::string error;
 };
 
+// Names of the temporary files of one run: the process id and a count, so
+// that no two threads of the run pick one name; creating the file with
+// O_EXCL settles a meeting with any other program.
+class TemporaryNames {
+public:
+    TemporaryNames();
+    std::string next();
+
+private:
+    std::string prefix_;
+    std::atomic<uint64_t> count_{0};
+};
+
 struct OutputSettings {
     mode_t mode = 0644;                             // the permissions of the finished file
     std::optional<struct timespec> modified;        // its modification time
@@ -59,6 +74,6 @@ struct OutputSettings {
 // Writes bytes as `name` in the folder; the temporary file is removed on any
 // failure and when stop is set before the rename.
 WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
-                             const OutputSettings& settings, const std::atomic<bool>& stop);
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
 
 }  // namespace qzconv

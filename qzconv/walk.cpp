@@ -161,6 +161,16 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
         std::string name = e->d_name;
         if (name == "." || name == "..")
             continue;
+        // A regular file lies on its folder's device; only other entries
+        // and those whose type the folder does not tell are looked at.
+        if (e->d_type == DT_REG) {
+            listing.files.push_back({name, joinPath(folder.path, name), st.st_dev, e->d_ino});
+            continue;
+        }
+        if (e->d_type == DT_DIR) {
+            subfolders.push_back(name);
+            continue;
+        }
         struct stat est {};
         if (fstatat(fd, e->d_name, &est, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
