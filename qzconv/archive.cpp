@@ -70,14 +70,14 @@ DocStatus statusOfKind(qz::Kind kind)
 
 }  // namespace
 
-ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, InputSet inputs, FILE* reportFile,
-                       std::ostream& out, std::ostream& err, size_t total, std::atomic<bool>& stop)
+ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
+                       std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
     : c_(config),
       settings_(std::move(settings)),
       inputs_(std::move(inputs)),
       report_(reportFile),
       out_(out),
-      console_(err, !config.quiet && !config.verbose && !config.list && isatty(STDERR_FILENO) == 1, total),
+      console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
       outputMode_(creationMode()),
       admission_(static_cast<size_t>(config.jobs) * inFlightPerJob),
@@ -150,8 +150,6 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
     qz::Detection d = qz::detect(head.bytes, file.name);
     s.kind = d.kind;
     s.detail = std::move(d.detail);
-    if (!c_.list && formatOf(s.kind) && head.bytes.size() == static_cast<size_t>(head.status.st_size))
-        s.whole = std::move(head);
 }
 
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
@@ -196,6 +194,8 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
     } else {
         job->out = openFolder(job->folder.path, error);
     }
+    if (job->out.isOpen())
+        job->outReal = realPathOf("/proc/self/fd/" + std::to_string(job->out.fd()));
     std::vector<std::string> outNames = outputNames(names);
     std::vector<std::pair<size_t, std::string>> work;
     for (size_t k = 0; k < convertible.size(); ++k) {
@@ -217,6 +217,7 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
         pool_.submit([this, job, part = std::move(part)] {
             for (const auto& [i, name] : part)
                 convertOne(*job, i, name);
+            admission_.release(part.size());
         });
     }
 }
@@ -231,33 +232,47 @@ std::string ArchiveRun::outputPath(const FolderJob& job, const FileEntry& file, 
 
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
-    Sorting& sorting = job.sorted[i];
-    if (stop_.load()) {
-        sorting.whole.reset();
-        admission_.release(1);
+    const Sorting& sorting = job.sorted[i];
+    if (stop_.load())
         return;
-    }
     auto start = std::chrono::steady_clock::now();
     const FileEntry& file = job.folder.files[i];
     DocRecord r = recordOf(file, sorting);
     r.output = outputPath(job, file, name);
-    InputFile in = sorting.whole ? std::move(*sorting.whole) : readInput(file.path);
-    sorting.whole.reset();
-    r.bytesIn = in.bytes.size();
     qz::Result result;
     bool done = true;
-    if (!in.ok) {
-        r.status = DocStatus::failed;
-        r.error = in.error;
-    } else {
-        qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-        result = qz::convert(in.bytes, *formatOf(sorting.kind), options);
-        done = writeOutput(job, name, r, result, in.status);
+    // What stands in the output's place is looked at first, so that a rerun
+    // passes over the documents it converted before.
+    if (!outputBlocked(job, file, name, r)) {
+        InputFile in = readInput(file.path);
+        r.bytesIn = in.bytes.size();
+        if (!in.ok) {
+            r.status = DocStatus::failed;
+            r.error = in.error;
+        } else {
+            qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
+            result = qz::convert(in.bytes, *formatOf(sorting.kind), options);
+            done = writeOutput(job, name, r, result, in.status);
+        }
     }
     r.milliseconds = millisecondsSince(start);
     if (done)
         finish(r, result.complaints);
-    admission_.release(1);
+}
+
+bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r)
+{
+    Standing standing = whatStandsAt({job.out.fd(), job.outReal, name}, file.dev, file.ino, inputs_);
+    if (standing.occupant == Occupant::input) {
+        r.status = DocStatus::refused;
+        r.error = standing.why;
+        return true;
+    }
+    if (standing.occupant == Occupant::earlierFile && !c_.force) {
+        r.status = DocStatus::exists;
+        return true;
+    }
+    return false;
 }
 
 bool ArchiveRun::writeOutput(const FolderJob& job, const std::string& name, DocRecord& r, const qz::Result& result,
@@ -269,16 +284,6 @@ bool ArchiveRun::writeOutput(const FolderJob& job, const std::string& name, DocR
     if (result.status == qz::Status::failed) {
         r.status = DocStatus::failed;
         r.error = result.error;
-        return true;
-    }
-    Standing standing = whatStandsAt(job.out.fd(), name, input.st_dev, input.st_ino, inputs_);
-    if (standing.occupant == Occupant::input) {
-        r.status = DocStatus::refused;
-        r.error = standing.why;
-        return true;
-    }
-    if (standing.occupant == Occupant::earlierFile && !c_.force) {
-        r.status = DocStatus::exists;
         return true;
     }
     OutputSettings out{outputMode_, input.st_mtim, c_.force};

@@ -33,8 +33,6 @@ struct Sorting {
     qz::Kind kind = qz::Kind::unsupported;
     std::string detail;
     std::string error;  // the file could not be read
-    // The document, where detection read all of it; else read again to convert.
-    std::optional<InputFile> whole;
 };
 
 struct FolderJob {
@@ -44,13 +42,15 @@ struct FolderJob {
     std::atomic<size_t> pending;  // detections still to finish
     FolderHandle out;             // the output folder, once named
     std::string outPath;          // its path as the report shows it; empty beside each input
+    std::string outReal;          // its real path
 };
 
 // Everything a run shares between its threads.
 class ArchiveRun {
 public:
-    ArchiveRun(const Config& config, ConversionSettings settings, InputSet inputs, FILE* reportFile,
-               std::ostream& out, std::ostream& err, size_t total, std::atomic<bool>& stop);
+    // With total (the documents to come), a progress line is drawn.
+    ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
+               std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop);
     // Walks the inputs and converts them; returns the exit status.
     int execute();
 
@@ -59,6 +59,9 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
+    // Whether an earlier file or an input stands where the output would go;
+    // sets the record's status if so.
+    bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);
     // Writes the converted document and sets the record's status; false
     // when the run is being interrupted and the document is not reported.
     bool writeOutput(const FolderJob& job, const std::string& name, DocRecord& r, const qz::Result& result,
@@ -69,7 +72,7 @@ private:
 
     const Config& c_;
     ConversionSettings settings_;
-    InputSet inputs_;
+    RunInputs inputs_;
     Report report_;
     std::ostream& out_;
     Console console_;

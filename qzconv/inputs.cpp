@@ -1,24 +1,46 @@
 #include "inputs.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace qzconv {
 
-void InputSet::seal()
+std::string realPathOf(const std::string& path)
 {
-    std::sort(files_.begin(), files_.end());
-    files_.erase(std::unique(files_.begin(), files_.end()), files_.end());
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
 }
 
-bool InputSet::contains(dev_t dev, ino_t ino) const
+void RunInputs::addTree(const std::string& folder)
 {
-    return std::binary_search(files_.begin(), files_.end(), std::make_pair(dev, ino));
+    std::string real = realPathOf(folder);
+    if (!real.empty())
+        trees_.push_back(real == "/" ? std::string() : real);
+}
+
+bool RunInputs::isInput(const std::string& realPath, const struct stat& st) const
+{
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return false;
+    if (std::find(files_.begin(), files_.end(), std::make_pair(st.st_dev, st.st_ino)) != files_.end())
+        return true;
+    return std::any_of(trees_.begin(), trees_.end(),
+                       [&](const std::string& t) { return realPath.starts_with(t + "/"); });
+}
+
+bool RunInputs::isInputPath(const std::string& path) const
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return false;
+    return isInput(realPathOf(path), st);
 }
 
 namespace {
@@ -34,21 +56,24 @@ bool startsAsQuazel(int folder, const std::string& name)
     return n == 4 && std::string_view(head.data(), 4) == "\\1qz";
 }
 
+bool sameFile(const struct stat& st, dev_t dev, ino_t ino) { return st.st_dev == dev && st.st_ino == ino; }
+
 }  // namespace
 
-Standing whatStandsAt(int folder, const std::string& name, dev_t selfDev, ino_t selfIno, const InputSet& inputs)
+Standing whatStandsAt(const Place& place, dev_t selfDev, ino_t selfIno, const RunInputs& inputs)
 {
     struct stat link {};
-    if (fstatat(folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(place.folder, place.name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
-    struct stat target = link;
-    bool leads = !S_ISLNK(link.st_mode) || fstatat(folder, name.c_str(), &target, 0) == 0;
-    auto is = [&](dev_t d, ino_t i) { return (link.st_dev == d && link.st_ino == i) || (leads && target.st_dev == d && target.st_ino == i); };
-    if (is(selfDev, selfIno))
+    struct stat target {};
+    bool leads = S_ISLNK(link.st_mode) && fstatat(place.folder, place.name.c_str(), &target, 0) == 0;
+    if (sameFile(link, selfDev, selfIno) || (leads && sameFile(target, selfDev, selfIno)))
         return {Occupant::input, "the output would replace the document itself"};
-    bool anInput = inputs.contains(link.st_dev, link.st_ino) || (leads && inputs.contains(target.st_dev, target.st_ino));
-    if (anInput && !startsAsQuazel(folder, name))
-        return {Occupant::input, "the output would replace another input of the run"};
+    std::string path = place.realFolder + "/" + place.name;
+    bool input = inputs.isInput(path, link) || (leads && inputs.isInput(realPathOf(path), target)) ||
+                 (S_ISREG(link.st_mode) && link.st_nlink > 1);
+    if (input && !startsAsQuazel(place.folder, place.name))
+        return {Occupant::input, "the output would replace another input of the run, or a link to one"};
     return {Occupant::earlierFile, {}};
 }
 

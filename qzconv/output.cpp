@@ -95,7 +95,7 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to)
     return 0;
 }
 
-// Writes the temporary file's contents, times and permissions.
+// Writes the temporary file's contents and times.
 bool fillTemporary(int fd, std::string_view bytes, const OutputSettings& settings)
 {
     bool ok = writeAll(fd, bytes);
@@ -103,7 +103,7 @@ bool fillTemporary(int fd, std::string_view bytes, const OutputSettings& setting
         struct timespec times[2] = {{0, UTIME_OMIT}, *settings.modified};
         ok = futimens(fd, times) == 0;
     }
-    return ok && fchmod(fd, settings.mode) == 0;
+    return ok;
 }
 
 WriteOutcome failure(std::string_view what, int err)
@@ -140,7 +140,7 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, std:
     }
     if (fd < 0)
         return failure("cannot create a temporary file", errno);
-    bool filled = fillTemporary(fd, bytes, settings);
+    bool filled = fillTemporary(fd, bytes, settings) && fchmod(fd, settings.mode) == 0;
     int err = errno;
     if (close(fd) != 0 || !filled) {
         unlinkat(folder, temp.c_str(), 0);
@@ -173,7 +173,9 @@ WriteOutcome writeAtomically(int folder, const std::string& name, std::string_vi
 {
     // An unnamed file in the folder (O_TMPFILE) has no name to leave behind,
     // whatever ends the run, and takes the folder's lock once, to be linked.
-    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // No one can open it before it has its name, so it is made with the
+    // finished file's permissions.
+    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
     if (fd < 0)
         return writeThroughTemporaryName(folder, name, bytes, settings, temps, stop);
     WriteOutcome outcome{WriteResult::stopped, "interrupted"};

@@ -18,25 +18,31 @@ namespace qzconv {
 
 namespace {
 
-struct Survey {
-    InputSet inputs;
-    size_t documents = 0;
-};
-
-// A first walk that only gathers the files of the run, so that no output can
-// replace one of them, even one the walk reaches later, and that the
-// progress line knows the total.
-Survey survey(const Config& c)
+// The documents the walk will reach, for the progress line.
+size_t countDocuments(const Config& c)
 {
-    Survey s;
-    WalkHandlers handlers{[&s](Folder&& f) {
-                              for (const FileEntry& e : f.files)
-                                  s.inputs.add(e.dev, e.ino);
-                              s.documents += f.files.size();
-                          },
+    size_t documents = 0;
+    WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
                           [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
     Walker(c.recursive, c.outDir.has_value(), handlers).walk(c.inputs);
-    return s;
+    return documents;
+}
+
+RunInputs runInputs(const Config& c, const ConversionSettings& settings)
+{
+    RunInputs inputs;
+    for (const std::string& arg : c.inputs) {
+        struct stat st {};
+        if (stat(arg.c_str(), &st) != 0)
+            continue;
+        if (S_ISREG(st.st_mode))
+            inputs.addFile(st);
+        else if (S_ISDIR(st.st_mode) && c.recursive)
+            inputs.addTree(arg);
+    }
+    if (settings.trickFile)
+        inputs.addFile(*settings.trickFile);
+    return inputs;
 }
 
 // With -o, two folders named on the command line must not mirror into one
@@ -67,10 +73,9 @@ std::optional<std::string> mirrorClash(const Config& c)
 
 // Opens the report for writing; it must not be one of the run's inputs, and
 // a link in its place is not followed.
-FILE* openReport(const std::string& path, const InputSet& inputs, std::ostream& err)
+FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream& err)
 {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && inputs.contains(st.st_dev, st.st_ino)) {
+    if (inputs.isInputPath(path)) {
         err << "qzconv: the report " << path << " would replace an input of the run\n";
         return nullptr;
     }
@@ -110,16 +115,16 @@ int runArchive(const Config& c, std::ostream& out, std::ostream& err)
         return 1;
     std::atomic<bool> stop{false};
     StopWatcher watcher(stop);
-    Survey s = survey(c);
-    if (settings->trickFile)
-        s.inputs.add(settings->trickFile->st_dev, settings->trickFile->st_ino);
-    s.inputs.seal();
+    RunInputs inputs = runInputs(c, *settings);
     FILE* report = nullptr;
-    if (c.reportFile && (report = openReport(*c.reportFile, s.inputs, err)) == nullptr)
+    if (c.reportFile && (report = openReport(*c.reportFile, inputs, err)) == nullptr)
         return 1;
+    std::optional<size_t> total;
+    if (!c.quiet && !c.verbose && !c.list && isatty(STDERR_FILENO) == 1)
+        total = countDocuments(c);
     int status = 0;
     {
-        ArchiveRun run(c, std::move(*settings), std::move(s.inputs), report, out, err, s.documents, stop);
+        ArchiveRun run(c, std::move(*settings), std::move(inputs), report, out, err, total, stop);
         status = run.execute();
     }
     if (report != nullptr && std::fclose(report) != 0 && status == 0)
