@@ -244,15 +244,17 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
     // What stands in the output's place is looked at first, so that a rerun
     // passes over the documents it converted before.
     if (!outputBlocked(job, file, name, r)) {
-        InputFile in = readInput(file.path);
-        r.bytesIn = in.bytes.size();
-        if (!in.ok) {
+        struct stat in {};
+        if (stat(file.path.c_str(), &in) != 0 || !S_ISREG(in.st_mode)) {
             r.status = DocStatus::failed;
-            r.error = in.error;
+            r.error = "cannot be read any more";
         } else {
+            // The library reads the file itself, through a buffer: a large
+            // document is then not held twice.
+            r.bytesIn = static_cast<uint64_t>(in.st_size);
             qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-            result = qz::convert(in.bytes, *formatOf(sorting.kind), options);
-            done = writeOutput(job, name, r, result, in.status);
+            result = qz::convertFile(file.path, *formatOf(sorting.kind), options);
+            done = writeOutput(job, name, r, result, in);
         }
     }
     r.milliseconds = millisecondsSince(start);
