@@ -1,5 +1,6 @@
 #include "archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "input.h"
 #include "naming.h"
+#include "qzview/render.h"
 
 namespace qzconv {
 
@@ -80,6 +82,7 @@ ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInp
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
       outputMode_(creationMode()),
+      index_(config.preview && config.outDir ? std::make_optional<IndexPage>(*config.outDir) : std::nullopt),
       admission_(static_cast<size_t>(config.jobs) * inFlightPerJob),
       pool_(config.jobs)
 {
@@ -104,6 +107,8 @@ int ArchiveRun::execute()
     walker.walk(c_.inputs);
     pool_.wait();
     console_.stop();
+    if (index_ && !stop_.load())
+        writeIndex();
     bool reported = report_.finish();
     bool interrupted = stop_.load();
     if (!c_.quiet && !c_.list)
@@ -254,7 +259,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
             result = qz::convertFile(file.path, *formatOf(sorting.kind), options);
-            done = writeOutput(job, name, r, result, in);
+            done = writeOutput(job, file, name, r, result, in);
         }
     }
     r.milliseconds = millisecondsSince(start);
@@ -272,13 +277,57 @@ bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, cons
     }
     if (standing.occupant == Occupant::earlierFile && !c_.force) {
         r.status = DocStatus::exists;
+        struct stat page {};
+        if (c_.preview && fstatat(job.out.fd(), (name + ".html").c_str(), &page, AT_SYMLINK_NOFOLLOW) == 0)
+            r.preview = *r.output + ".html";
         return true;
     }
     return false;
 }
 
-bool ArchiveRun::writeOutput(const FolderJob& job, const std::string& name, DocRecord& r, const qz::Result& result,
-                             const struct stat& input)
+void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                              const std::string& document, const struct stat& input)
+{
+    std::string pageName = name + ".html";
+    Standing standing = whatStandsAt({job.out.fd(), job.outReal, pageName}, input.st_dev, input.st_ino, inputs_);
+    if (standing.occupant == Occupant::input) {
+        r.error = "preview refused: " + standing.why;
+        return;
+    }
+    if (standing.occupant == Occupant::earlierFile && !c_.force) {
+        r.preview = *r.output + ".html";
+        return;
+    }
+    qzview::Rendering page = qzview::renderHtml(document, file.name);
+    if (!page.ok) {
+        r.error = "no preview: " + page.message;
+        return;
+    }
+    OutputSettings settings{outputMode_, input.st_mtim, c_.force};
+    WriteOutcome w = writeAtomically(job.out.fd(), pageName, page.output, settings, temps_, stop_);
+    if (w.result == WriteResult::written || w.result == WriteResult::exists)
+        r.preview = *r.output + ".html";
+    else if (w.result == WriteResult::failed)
+        r.error = "no preview: " + w.error;
+}
+
+void ArchiveRun::writeIndex()
+{
+    std::string path = joinPath(*c_.outDir, "index.html");
+    if (inputs_.isInputPath(path)) {
+        console_.message("qzconv: " + path + " is an input of the run; no index written");
+        return;
+    }
+    OutputSettings settings{outputMode_, std::nullopt, c_.force};
+    WriteOutcome w = index_->finish(summaryLine(tally_), settings, temps_, stop_);
+    if (w.result == WriteResult::exists && !c_.quiet)
+        console_.message("qzconv: " + path + " exists already; --force replaces it");
+    else if (w.result == WriteResult::failed)
+        console_.message("qzconv: cannot write " + path + ": " + w.error);
+}
+
+bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                             const qz::Result& result, const struct stat& input)
 {
     r.complaintCount = result.complaintCount;
     for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
@@ -294,6 +343,8 @@ bool ArchiveRun::writeOutput(const FolderJob& job, const std::string& name, DocR
     case WriteResult::written:
         r.bytesOut = result.output.size();
         r.status = result.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+        if (c_.preview)
+            writePreview(job, file, name, r, result.output, input);
         break;
     case WriteResult::exists: r.status = DocStatus::exists; break;
     case WriteResult::failed:
@@ -312,6 +363,8 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         tally_.add(r.status);
     }
     report_.add(r);
+    if (index_)
+        index_->add(r);
     console_.documentDone(r.bytesIn, r.status == DocStatus::failed);
     if (c_.verbose) {
         std::string line = r.input + ": " + std::string(statusName(r.status));

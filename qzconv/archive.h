@@ -16,6 +16,7 @@
 #include <qz/convert.h>
 
 #include "config.h"
+#include "index.h"
 #include "input.h"
 #include "inputs.h"
 #include "output.h"
@@ -64,8 +65,13 @@ private:
     bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);
     // Writes the converted document and sets the record's status; false
     // when the run is being interrupted and the document is not reported.
-    bool writeOutput(const FolderJob& job, const std::string& name, DocRecord& r, const qz::Result& result,
-                     const struct stat& input);
+    bool writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                     const qz::Result& result, const struct stat& input);
+    // Writes the output's web page beside it (--preview), under the same
+    // rules as the output.
+    void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                      const std::string& document, const struct stat& input);
+    void writeIndex();
     void finish(const DocRecord& record, const std::vector<qz::Complaint>& complaints);
     void listOne(const FileEntry& file, const Sorting& s);
     std::string outputPath(const FolderJob& job, const FileEntry& file, const std::string& name) const;
@@ -81,6 +87,7 @@ private:
     TemporaryNames temps_;
     std::mutex mutex_;  // the tally and the listing
     Tally tally_;
+    std::optional<IndexPage> index_;
     Admission admission_;
     WorkPool pool_;
 };

@@ -66,8 +66,6 @@ TemporaryNames::TemporaryNames() : prefix_(".qzconv-" + std::to_string(getpid())
 
 std::string TemporaryNames::next() { return prefix_ + std::to_string(count_.fetch_add(1)) + ".tmp"; }
 
-namespace {
-
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -80,6 +78,8 @@ bool writeAll(int fd, std::string_view bytes)
     }
     return true;
 }
+
+namespace {
 
 // Renames without replacing; where the file system cannot promise that, a
 // hard link (which never replaces) and the removal of the temporary name.
@@ -96,9 +96,9 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to)
 }
 
 // Writes the temporary file's contents and times.
-bool fillTemporary(int fd, std::string_view bytes, const OutputSettings& settings)
+bool fillTemporary(int fd, const Content& content, const OutputSettings& settings)
 {
-    bool ok = writeAll(fd, bytes);
+    bool ok = content(fd);
     if (ok && settings.modified) {
         struct timespec times[2] = {{0, UTIME_OMIT}, *settings.modified};
         ok = futimens(fd, times) == 0;
@@ -126,7 +126,7 @@ WriteOutcome moveIntoPlace(int folder, const std::string& temp, const std::strin
 
 // The way where the file system makes no unnamed files: a temporary file of
 // a fresh name, created new and never through a link.
-WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, std::string_view bytes,
+WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, const Content& content,
                                        const OutputSettings& settings, TemporaryNames& temps,
                                        const std::atomic<bool>& stop)
 {
@@ -140,7 +140,7 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, std:
     }
     if (fd < 0)
         return failure("cannot create a temporary file", errno);
-    bool filled = fillTemporary(fd, bytes, settings) && fchmod(fd, settings.mode) == 0;
+    bool filled = fillTemporary(fd, content, settings) && fchmod(fd, settings.mode) == 0;
     int err = errno;
     if (close(fd) != 0 || !filled) {
         unlinkat(folder, temp.c_str(), 0);
@@ -168,7 +168,7 @@ WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool rep
 
 }  // namespace
 
-WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+WriteOutcome writeAtomically(int folder, const std::string& name, const Content& content,
                              const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
 {
     // An unnamed file in the folder (O_TMPFILE) has no name to leave behind,
@@ -177,9 +177,9 @@ WriteOutcome writeAtomically(int folder, const std::string& name, std::string_vi
     // finished file's permissions.
     int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
     if (fd < 0)
-        return writeThroughTemporaryName(folder, name, bytes, settings, temps, stop);
+        return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
     WriteOutcome outcome{WriteResult::stopped, "interrupted"};
-    if (!fillTemporary(fd, bytes, settings))
+    if (!fillTemporary(fd, content, settings))
         outcome = failure("cannot write", errno);
     else if (!stop.load())
         outcome = linkIntoPlace(fd, folder, name, settings.replace, temps);
@@ -189,6 +189,12 @@ WriteOutcome writeAtomically(int folder, const std::string& name, std::string_vi
         outcome = failure("cannot write", err);
     }
     return outcome;
+}
+
+WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
+{
+    return writeAtomically(folder, name, [bytes](int fd) { return writeAll(fd, bytes); }, settings, temps, stop);
 }
 
 }  // namespace qzconv

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,16 @@ struct OutputSettings {
     bool replace = false;                           // whether an existing file is replaced
 };
 
-// Writes bytes as `name` in the folder; the temporary file is removed on any
-// failure and when stop is set before the rename.
+// Writes what content writes to the descriptor it is given (false: it
+// failed) as `name` in the folder; the temporary file is removed on any
+// failure and when stop is set before it gets its name.
+using Content = std::function<bool(int fd)>;
+WriteOutcome writeAtomically(int folder, const std::string& name, const Content& content,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
 WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
                              const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
+
+// Writes all of bytes to fd, through interruptions and short writes.
+bool writeAll(int fd, std::string_view bytes);
 
 }  // namespace qzconv

@@ -12,6 +12,7 @@
 #include "archive.h"
 #include "input.h"
 #include "naming.h"
+#include "output.h"
 #include "signals.h"
 
 namespace qzconv {
@@ -89,19 +90,6 @@ FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream&
     return f;
 }
 
-bool writeAllTo(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 int runArchive(const Config& c, std::ostream& out, std::ostream& err)
@@ -160,7 +148,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;
     }
-    if (!writeAllTo(out, r.output)) {
+    if (!writeAll(out, r.output)) {
         err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
         return 2;
     }

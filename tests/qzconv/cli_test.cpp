@@ -303,3 +303,34 @@ TEST(Cli, StrictCountsSkippedDocumentsAsFailures)
     EXPECT_EQ(qzconv("-q --force --strict -r docs").status, 2);
     EXPECT_EQ(qzconv("-q missing.ws").status, 2);
 }
+
+TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/alpha.ws", wsDocument("alpha"));
+    writeFile("docs/picture.png", png);
+    qzconvtest::Outcome o = qzconv("--preview -r -o out docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(filesBelow("out"), (Names{"docs/alpha.QZD", "docs/alpha.QZD.html", "index.html"}));
+    std::string page = readFile("out/docs/alpha.QZD.html");
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html")) << page.substr(0, 40);
+    EXPECT_NE(page.find("alpha"), std::string::npos);
+    std::string index = readFile("out/index.html");
+    for (const char* piece : {"<tr class=\"converted\"><td><a href=\"../docs/alpha.ws\">../docs/alpha.ws</a>",
+                              "<a href=\"docs/alpha.QZD\">", "<a href=\"docs/alpha.QZD.html\">",
+                              "<tr class=\"unsupported\"><td><a href=\"../docs/picture.png\">",
+                              "<p>1 converted, 0 with complaints, 0 failed, 1 skipped</p>"})
+        EXPECT_NE(index.find(piece), std::string::npos) << piece << "\n" << index;
+
+    // Without --force an earlier page stays, also where the output is replaced.
+    writeFile("out/docs/alpha.QZD.html", "mine");
+    writeFile("out/index.html", "mine too");
+    o = qzconv("--preview -r -o out docs");
+    EXPECT_EQ(readFile("out/docs/alpha.QZD.html"), "mine");
+    EXPECT_EQ(readFile("out/index.html"), "mine too");
+    EXPECT_NE(o.err.find("out/index.html exists already"), std::string::npos) << o.err;
+    o = qzconv("--force --preview -r -o out docs");
+    EXPECT_EQ(readFile("out/docs/alpha.QZD.html"), page);
+    EXPECT_NE(readFile("out/index.html"), "mine too");
+}
