@@ -36,12 +36,17 @@ private:
     std::size_t kept_;
 };
 
-void fail(Result& result, const char* why)
+void fail(Result& result, const char* why) noexcept
 {
     result.status = Status::failed;
     result.output.clear();
-    if (result.error.empty())
+    if (!result.error.empty())
+        return;
+    try {
         result.error = why;
+    } catch (const std::bad_alloc&) {
+        // With no memory for the text, the status alone tells the failure.
+    }
 }
 
 Result run(const Source& in, Format format, const Options& options)

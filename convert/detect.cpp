@@ -97,6 +97,19 @@ std::string_view kindName(Kind kind)
     return "unsupported";
 }
 
+std::optional<Format> formatFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::wp42: return Format::wp42;
+    case Kind::wp50: return Format::wp50;
+    case Kind::ws: return Format::ws;
+    case Kind::quazel:
+    case Kind::encrypted:
+    case Kind::unsupported: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 Detection detect(std::string_view bytes, std::string_view fileName)
 {
     if (bytes.empty())

@@ -24,6 +24,10 @@ struct Source {
 // Opens the reader on the source with the deadline of the options; a file
 // that cannot be opened is fatal.
 void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host);
+// Room for the main text of the document read from the source, which the
+// output takes over at the end: twice the input's size, as margins and
+// escapes make the text longer (up to a limit).
+void reserveMainText(TextStream& mainText, const Source& in);
 // After the translation: an input that ended at the deadline, or at a read
 // error, is fatal, for the document would be cut off there.
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);

@@ -22,6 +22,7 @@ std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink
     s.outName = "output";
     s.outFile.createMemory();
     perfconv::openTemps(s);
+    reserveMainText(s.w.mainG.file, in);
     perfconv::translate(s);
     checkInput(s.inFile, in, s);
     s.w.mergeFiles(s.outFile, s.outName);

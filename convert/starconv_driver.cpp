@@ -18,6 +18,7 @@ std::string runStarconv(const Source& in, const Options& options, DiagnosticSink
     s.outFile.createMemory();
     starconv::ws_initVars(s);
     starconv::ws_openTemps(s);
+    reserveMainText(s.w.mainG.file, in);
     if (options.trickMacros) {
         starconv::readtrickBytes(s, *options.trickMacros);
         starconv::wstrickloop(s);

@@ -172,6 +172,12 @@ bool TextStream::createMemory()
     return true;
 }
 
+void TextStream::reserveMemory(size_t n)
+{
+    if (inMemory_)
+        memory_.reserve(n);
+}
+
 std::string TextStream::takeMemory()
 {
     drain();
@@ -257,7 +263,14 @@ bool TextStream::appendWhole(TextStream& src)
         return true;
     if (inMemory_ && src.inMemory_) {
         drain();
-        memory_ += src.memory_;
+        if (src.memory_.size() > memory_.size()) {
+            src.memory_.insert(0, memory_);
+            memory_.swap(src.memory_);
+        } else {
+            memory_ += src.memory_;
+        }
+        src.memory_.clear();
+        src.readPos_ = 0;
         return true;
     }
     // Read straight into the free end of the buffer, so that the blocks

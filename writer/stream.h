@@ -190,6 +190,9 @@ public:
     // Opens a stream that keeps everything written in memory; it can be
     // read back like a file, and its bytes taken when it is done.
     bool createMemory();
+    // Makes room in a memory stream for n bytes in all, so that a large
+    // document is not copied as it grows; memory not written is not used.
+    void reserveMemory(size_t n);
     bool isOpen() const { return file_ != nullptr || inMemory_; }
     // The bytes a memory stream holds, all that was written; the stream is
     // left empty.
@@ -216,7 +219,9 @@ public:
     size_t read(char* to, size_t n);
     // Appends the whole of src, from its start, unchanged; false when src
     // could not be written out first. Write errors here are remembered as
-    // for every other write.
+    // for every other write. A memory stream appended to a memory stream
+    // hands its bytes over, uncopied where they are the larger part, and is
+    // left empty.
     bool appendWhole(TextStream& src);
     // Writes out, flushes and closes; false when a write or the close failed.
     bool close();

@@ -23,6 +23,9 @@ struct Detection {
 std::string_view kindName(Kind kind);  // "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported"
 // The suffix of fileName only breaks ties.
 Detection detect(std::string_view bytes, std::string_view fileName = {});
+// The format a detected document is converted as; none for the kinds that
+// are reported, not converted (quazel, encrypted, unsupported).
+std::optional<Format> formatFor(Kind kind);
 struct Options {
     int margin = 10;            // perfconv -m
     bool wholeLines = false;    // perfconv -t

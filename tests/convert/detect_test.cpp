@@ -72,15 +72,25 @@ TEST(Detect, Table)
     }
 }
 
-TEST(Detect, KindNames)
+TEST(Detect, KindNamesAndFormats)
 {
-    const std::pair<qz::Kind, std::string_view> names[] = {
-        {qz::Kind::wp42, "wp42"},           {qz::Kind::wp50, "wp50"},
-        {qz::Kind::ws, "ws"},               {qz::Kind::quazel, "quazel"},
-        {qz::Kind::encrypted, "encrypted"}, {qz::Kind::unsupported, "unsupported"},
+    struct KindCase {
+        qz::Kind kind;
+        std::string_view name;
+        std::optional<qz::Format> format;
     };
-    for (auto [kind, name] : names)
-        EXPECT_EQ(qz::kindName(kind), name);
+    const KindCase kinds[] = {
+        {qz::Kind::wp42, "wp42", qz::Format::wp42},
+        {qz::Kind::wp50, "wp50", qz::Format::wp50},
+        {qz::Kind::ws, "ws", qz::Format::ws},
+        {qz::Kind::quazel, "quazel", std::nullopt},
+        {qz::Kind::encrypted, "encrypted", std::nullopt},
+        {qz::Kind::unsupported, "unsupported", std::nullopt},
+    };
+    for (const KindCase& k : kinds) {
+        EXPECT_EQ(qz::kindName(k.kind), k.name);
+        EXPECT_EQ(qz::formatFor(k.kind), k.format) << k.name;
+    }
 }
 
 // The manifest's rows: each file of the corpus and whether it is encrypted.
@@ -107,7 +117,7 @@ TEST(Detect, EveryCorpusDocumentAsItsManifestSays)
         std::string name = p.parent_path().filename().string() + "/" + p.filename().string();
         SCOPED_TRACE(name);
         ASSERT_TRUE(files.contains(name)) << "not in the manifest";
-        std::string_view expected = files[name] ? "encrypted" : p.parent_path().filename().string();
+        std::string expected = files[name] ? "encrypted" : p.parent_path().filename().string();
         EXPECT_EQ(qz::kindName(qz::detect(doc.bytes, doc.name).kind), expected);
         files.erase(name);
     }
@@ -121,10 +131,7 @@ TEST(Detect, GeneratedAndSampleDocuments)
         docs.push_back(doc);
     for (const qztest::Document& doc : docs) {
         SCOPED_TRACE(doc.name);
-        qz::Kind expected = doc.format == qz::Format::wp42 ? qz::Kind::wp42
-                            : doc.format == qz::Format::wp50 ? qz::Kind::wp50
-                                                              : qz::Kind::ws;
-        EXPECT_EQ(qz::kindName(qz::detect(doc.bytes).kind), qz::kindName(expected));
+        EXPECT_EQ(qz::formatFor(qz::detect(doc.bytes).kind), doc.format);
     }
 }
 

@@ -129,6 +129,8 @@ TEST(Results, BothWordPerfectFormatsRunPerfconv)
 // opens no temporary file, named or not.
 TEST(Results, NoFileOpened)
 {
+    if (qztest::sanitized)
+        GTEST_SKIP() << "the sanitizers' checks open descriptors of their own";
     std::vector<std::pair<std::string, qz::Format>> docs = {
         {"Hi\n", qz::Format::wp42},
         {qztest::wp5Prefix() + "Hi\n", qz::Format::wp50},
