@@ -179,7 +179,7 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
     std::vector<std::string> names;
     for (size_t i = 0; i < files.size(); ++i) {
         const Sorting& s = job->sorted[i];
-        if (s.error.empty() && formatOf(s.kind)) {
+        if (s.error.empty() && qz::formatFor(s.kind)) {
             convertible.push_back(i);
             names.push_back(files[i].name);
         } else {
@@ -258,7 +258,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             // document is then not held twice.
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-            result = qz::convertFile(file.path, *formatOf(sorting.kind), options);
+            result = qz::convertFile(file.path, *qz::formatFor(sorting.kind), options);
             done = writeOutput(job, file, name, r, result, in);
         }
     }

@@ -133,7 +133,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     std::optional<qz::Format> format = settings->format;
     if (!format) {
         qz::Detection d = qz::detect(bytes);
-        format = formatOf(d.kind);
+        format = qz::formatFor(d.kind);
         if (!format) {
             err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
                 << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";

@@ -53,17 +53,4 @@ qz::Options withDeadline(const qz::Options& options, double timeoutSeconds)
     return o;
 }
 
-std::optional<qz::Format> formatOf(qz::Kind kind)
-{
-    switch (kind) {
-    case qz::Kind::wp42: return qz::Format::wp42;
-    case qz::Kind::wp50: return qz::Format::wp50;
-    case qz::Kind::ws: return qz::Format::ws;
-    case qz::Kind::quazel:
-    case qz::Kind::encrypted:
-    case qz::Kind::unsupported: break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace qzconv

@@ -25,8 +25,4 @@ std::optional<ConversionSettings> conversionSettings(const Config& config, std::
 // The options with the deadline of a conversion that starts now.
 qz::Options withDeadline(const qz::Options& options, double timeoutSeconds);
 
-// The format to convert a document of the detected kind as; none for a
-// kind that is reported, not converted.
-std::optional<qz::Format> formatOf(qz::Kind kind);
-
 }  // namespace qzconv
