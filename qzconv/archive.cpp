@@ -155,6 +155,7 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
     qz::Detection d = qz::detect(head.bytes, file.name);
     s.kind = d.kind;
     s.detail = std::move(d.detail);
+    s.status = head.status;
 }
 
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
@@ -250,7 +251,11 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
     // passes over the documents it converted before.
     if (!outputBlocked(job, file, name, r)) {
         struct stat in {};
-        if (stat(file.path.c_str(), &in) != 0 || !S_ISREG(in.st_mode)) {
+        if (sorting.status)
+            in = *sorting.status;
+        else if (stat(file.path.c_str(), &in) != 0)
+            in.st_mode = 0;
+        if (!S_ISREG(in.st_mode)) {
             r.status = DocStatus::failed;
             r.error = "cannot be read any more";
         } else {

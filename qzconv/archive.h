@@ -3,6 +3,7 @@
 // its documents are detected on the pool's threads, then named together,
 // then converted, each written whole or not at all and reported.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -34,6 +35,7 @@ struct Sorting {
     qz::Kind kind = qz::Kind::unsupported;
     std::string detail;
     std::string error;  // the file could not be read
+    std::optional<struct stat> status;  // the file as detection found it
 };
 
 struct FolderJob {

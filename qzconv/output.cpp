@@ -156,9 +156,15 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, cons
 // Links the unnamed file fd into the folder as `name`; a link never replaces.
 WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool replace, TemporaryNames& temps)
 {
-    std::string self = "/proc/self/fd/" + std::to_string(fd);
     const std::string target = replace ? temps.next() : name;
-    if (linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    // The descriptor itself where the process may link it (AT_EMPTY_PATH
+    // asks for a privilege), else its name under /proc.
+    int linked = linkat(fd, "", folder, target.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && (errno == ENOENT || errno == EPERM)) {
+        std::string self = "/proc/self/fd/" + std::to_string(fd);
+        linked = linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked != 0) {
         if (errno == EEXIST && !replace)
             return {WriteResult::exists, {}};
         return failure("cannot link into place", errno);
