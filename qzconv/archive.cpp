@@ -102,7 +102,8 @@ int ArchiveRun::execute()
         [this](const std::string& path, const std::string& why) {
             if (c_.verbose)
                 console_.message(path + ": passed over: " + why);
-        }};
+        },
+        [this] { return stop_.load(); }};
     Walker walker(c_.recursive, c_.outDir.has_value(), handlers);
     walker.walk(c_.inputs);
     pool_.wait();

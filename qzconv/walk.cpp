@@ -114,7 +114,7 @@ void Walker::walkTree(const std::string& root)
 {
     std::optional<std::string> mirror = mirrorName(root);
     std::vector<Pending> stack{{root, mirror.value_or(""), true}};
-    while (!stack.empty()) {
+    while (!stack.empty() && !handlers_.stopped()) {
         Pending next = std::move(stack.back());
         stack.pop_back();
         listFolder(next, stack);

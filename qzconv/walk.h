@@ -35,6 +35,8 @@ struct WalkHandlers {
     std::function<void(const std::string& path, const std::string& why)> problem;
     // A path passed over on purpose (a link to a folder, a folder seen before).
     std::function<void(const std::string& path, const std::string& why)> passed;
+    // Whether the walk is to end before its time (the run is interrupted).
+    std::function<bool()> stopped = [] { return false; };
 };
 
 class Walker {
