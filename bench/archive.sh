@@ -66,9 +66,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # Whether ratio $1 meets target $2 in direction $3 (le or ge).
 meets() { awk -v r="$1" -v t="$2" -v d="$3" 'BEGIN { exit !((d == "le") ? r <= t : r >= t) }'; }
 
+# Prints a result line with its verdict: result TEXT RATIO TARGET le|ge.
 missed=0
-verdict() {
-    if meets "$1" "$2" "$3"; then echo "met"; else echo "MISSED"; missed=1; fi
+result() {
+    local verdict=met
+    if ! meets "$2" "$3" "$4"; then
+        verdict=MISSED
+        missed=1
+    fi
+    printf '%-72s %s\n' "$1" "$verdict"
 }
 
 echo "machine: $cores cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -94,8 +100,8 @@ base_s=$(printf '%s\n' "${base_times[@]}" | median)
 qz_all_s=$(printf '%s\n' "${qz_times[@]}" | median)
 tree_ratio=$(ratio "$qz_s" "$cp_s")
 rate_ratio=$(ratio "$base_s" "$qz_all_s")
-printf '%-58s %s\n' "cp -r: $cp_s s, qzconv -j $cores: $qz_s s; qzconv / cp -r = $tree_ratio (target <= 1.5)" "$(verdict "$tree_ratio" 1.5 le)"
-printf '%-58s %s\n' "per process: $base_s s, qzconv: $qz_all_s s; rate x $rate_ratio (target >= 10)" "$(verdict "$rate_ratio" 10 ge)"
+result "cp -r: $cp_s s, qzconv -j $cores: $qz_s s; qzconv / cp -r = $tree_ratio (target <= 1.5)" "$tree_ratio" 1.5 le
+result "per process: $base_s s, qzconv: $qz_all_s s; rate x $rate_ratio (target >= 10)" "$rate_ratio" 10 ge
 rm -rf copy out
 
 # 3: one large document.
@@ -109,7 +115,7 @@ perf_s=$(printf '%s\n' "${perf_times[@]}" | median)
 big_s=$(printf '%s\n' "${big_times[@]}" | median)
 cmp -s big.qz big.QZD || { echo "archive.sh: qzconv and perfconv differ on big.wp" >&2; exit 2; }
 big_ratio=$(ratio "$big_s" "$perf_s")
-printf '%-58s %s\n' "50 MB: perfconv $perf_s s, qzconv $big_s s; ratio $big_ratio (target <= 1.1)" "$(verdict "$big_ratio" 1.1 le)"
+result "50 MB: perfconv $perf_s s, qzconv $big_s s; ratio $big_ratio (target <= 1.1)" "$big_ratio" 1.1 le
 rm -f big.*
 
 # 4: peak memory (KB of resident memory, GNU time's %M).
@@ -119,6 +125,6 @@ rm -rf tree
 small_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-small small 2>&1 >/dev/null | tail -1)
 large_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-large large 2>&1 >/dev/null | tail -1)
 memory_ratio=$(ratio "$large_kb" "$small_kb")
-printf '%-58s %s\n' "peak memory: 1,000 docs $small_kb KB, $memory_documents docs $large_kb KB; ratio $memory_ratio (target <= 1.2)" "$(verdict "$memory_ratio" 1.2 le)"
+result "peak memory: 1,000 docs $small_kb KB, $memory_documents docs $large_kb KB; ratio $memory_ratio (target <= 1.2)" "$memory_ratio" 1.2 le
 
 exit "$missed"
