@@ -17,6 +17,9 @@ namespace {
 // Detection looks at no more of a document than this.
 constexpr size_t detectionPrefix = 64 * 1024;
 
+// Documents up to this size are read whole before they are converted.
+constexpr size_t wholeReadLimit = 1 << 20;
+
 // Documents a task takes in turn: enough that handing tasks to the threads
 // costs little beside them, few enough that a folder keeps many threads busy.
 constexpr size_t documentsPerTask = 16;
@@ -260,17 +263,32 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             r.status = DocStatus::failed;
             r.error = "cannot be read any more";
         } else {
-            // The library reads the file itself, through a buffer: a large
-            // document is then not held twice.
             r.bytesIn = static_cast<uint64_t>(in.st_size);
-            qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-            result = qz::convertFile(file.path, *qz::formatFor(sorting.kind), options);
+            result = convertDocument(file.path, *qz::formatFor(sorting.kind), in);
             done = writeOutput(job, file, name, r, result, in);
         }
     }
     r.milliseconds = millisecondsSince(start);
     if (done)
         finish(r, result.complaints);
+}
+
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
+{
+    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
+    auto size = static_cast<size_t>(in.st_size);
+    // A large document is read by the library through its buffer, so that it
+    // is not held twice; a small one is read here in one go, which takes
+    // fewer calls to the system.
+    if (size > wholeReadLimit)
+        return qz::convertFile(path, format, options);
+    InputFile bytes = readKnownInput(path, size);
+    if (!bytes.ok) {
+        qz::Result failed;
+        failed.error = "can't read " + path + ": " + bytes.error;
+        return failed;
+    }
+    return qz::convert(bytes.bytes, format, options);
 }
 
 bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r)

@@ -62,6 +62,7 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
+    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in) const;
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so.
     bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);

@@ -68,4 +68,23 @@ InputFile readInput(const std::string& path, size_t limit)
     return in;
 }
 
+InputFile readKnownInput(const std::string& path, size_t size)
+{
+    InputFile in;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        in.error = std::strerror(errno);
+        return in;
+    }
+    // One byte more than expected, so that a short read tells the end.
+    in.bytes.resize(size + 1);
+    in.ok = readUpTo(fd, in.bytes);
+    if (in.ok && in.bytes.size() == size + 1)
+        in.ok = readAll(fd, in.bytes);
+    if (!in.ok)
+        in.error = std::strerror(errno);
+    close(fd);
+    return in;
+}
+
 }  // namespace qzconv
