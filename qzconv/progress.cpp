@@ -69,13 +69,13 @@ ProgressFigures Console::figures() const
 
 void Console::draw()
 {
+    // Drawn at least once, also for a run that ends at once.
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
+    do {
         err_ << clearLine << progressText(figures());
         err_.flush();
         showing_ = true;
-        wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; });
-    }
+    } while (!wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }));
 }
 
 void Console::stop()

@@ -334,3 +334,24 @@ TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
     EXPECT_EQ(readFile("out/docs/alpha.QZD.html"), page);
     EXPECT_NE(readFile("out/index.html"), "mine too");
 }
+
+TEST(Cli, AProgressLineOnlyOnATerminal)
+{
+    if (qztest::shell("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) is not installed";
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    writeFile("docs/b.ws", wsDocument("beta"));
+    // script gives the program a terminal and keeps what it wrote there.
+    ASSERT_EQ(qztest::shell(std::string("script -qec '") + QZCONV_BIN + " -r docs' terminal.txt >/dev/null"), 0);
+    std::string terminal = readFile("terminal.txt");
+    EXPECT_NE(terminal.find("\r\033[K"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("/2 documents, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("2 converted, 0 with complaints, 0 failed, 0 skipped"), std::string::npos) << terminal;
+
+    // Not a terminal: the summary alone (the outputs of the first run, met
+    // in the folder, are reported and skipped).
+    qzconvtest::Outcome o = qzconv("--force -r docs");
+    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
+}
