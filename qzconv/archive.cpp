@@ -20,9 +20,10 @@ constexpr size_t detectionPrefix = 64 * 1024;
 // Documents up to this size are read whole before they are converted.
 constexpr size_t wholeReadLimit = 1 << 20;
 
-// Documents a task takes in turn: enough that handing tasks to the threads
-// costs little beside them, few enough that a folder keeps many threads busy.
-constexpr size_t documentsPerTask = 16;
+// Documents a task takes in turn. Each new output takes its folder's lock,
+// so the threads are best spread over several folders at once: a folder's
+// documents go to a few tasks, not to every thread.
+constexpr size_t documentsPerTask = 50;
 
 // Documents in flight for each thread: enough to keep the threads busy
 // while the walk lists the next folder, few enough to keep memory flat.
