@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <map>
 
 namespace qzconv {
@@ -52,8 +53,8 @@ std::optional<std::string> conflict(const Config& c)
     bool dash = std::find(c.inputs.begin(), c.inputs.end(), "-") != c.inputs.end();
     if (dash && c.inputs.size() > 1)
         return "- (standard input) must be the only input";
-    if (dash && (c.outDir || c.list || c.preview || c.recursive))
-        return "- (standard input) writes standard output: no -o, -r, --list or --preview";
+    if (dash && (c.outDir || c.list || c.preview || c.recursive || c.reportFile))
+        return "- (standard input) writes standard output: no -o, -r, --list, --preview or --report";
     if (c.quiet && c.verbose)
         return "-q and -v exclude each other";
     if (c.list && (c.reportFile || c.preview))

@@ -285,7 +285,7 @@ TEST(Cli, UsageErrorsEndWithOne)
 {
     ScratchDir dir;
     writeFile("a.ws", wsDocument("alpha"));
-    for (const char* args : {"", "--jobs 0 a.ws", "--format wp60 a.ws", "--bogus a.ws", "- a.ws", "-q -v a.ws",
+    for (const char* args : {"", "--jobs 0 a.ws", "--format wp60 a.ws", "--bogus a.ws", "- a.ws", "--report r.jsonl -", "-q -v a.ws",
                              "--trick missing.tm a.ws"})
         EXPECT_EQ(qzconv(args).status, 1) << args;
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
