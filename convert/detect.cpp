@@ -4,7 +4,10 @@
 // WordPerfect 4.2 and WordStar, with the file's suffix as the tie-breaker.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <fstream>
+#include <system_error>
 
 #include "detection.h"
 #include "qz/convert.h"
@@ -63,6 +66,8 @@ bool isSevenBit(std::string_view bytes)
     return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+std::string reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+
 // A file with no mark at its start: WordPerfect 4.2 or WordStar.
 Detection byTheBytes(std::string_view bytes, std::string_view fileName)
 {
@@ -110,8 +115,9 @@ std::optional<Format> formatFor(Kind kind)
     return std::nullopt;
 }
 
-Detection detect(std::string_view bytes, std::string_view fileName)
+Detection detect(std::string_view whole, std::string_view fileName)
 {
+    std::string_view bytes = whole.substr(0, convert_detail::detectedPrefix);
     if (bytes.empty())
         return {Kind::unsupported, "empty file"};
     if (bytes.starts_with("\xFFWPC"))
@@ -127,6 +133,19 @@ Detection detect(std::string_view bytes, std::string_view fileName)
     if (byteAt(bytes, 0) == 0xFF)
         return {Kind::unsupported, "0xFF without the WPC mark"};
     return byTheBytes(bytes, fileName);
+}
+
+Detection detectFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {Kind::unsupported, "can't open " + path + ": " + reason(errno)};
+    std::string prefix(convert_detail::detectedPrefix, '\0');
+    in.read(prefix.data(), static_cast<std::streamsize>(prefix.size()));
+    if (in.bad())
+        return {Kind::unsupported, "can't read " + path + ": " + reason(errno)};
+    prefix.resize(static_cast<size_t>(in.gcount()));
+    return detect(prefix, path);
 }
 
 }  // namespace qz

@@ -13,9 +13,6 @@ namespace qz::convert_detail {
 
 namespace {
 
-// Only the first bytes are looked at: they tell enough, and a huge file
-// costs no more than a small one.
-constexpr std::size_t scanned = std::size_t{1} << 20;
 // The longest stretch between a function code's first and last byte that
 // counts as a code.
 constexpr std::size_t codeReach = 8;
@@ -59,7 +56,7 @@ bool closesItself(std::string_view s, std::size_t i)
 
 Evidence weighEvidence(std::string_view bytes)
 {
-    std::string_view s = bytes.substr(0, scanned);
+    std::string_view s = bytes;
     Evidence e;
     for (std::size_t i = 0; i < s.size(); ++i) {
         auto b = static_cast<unsigned char>(s[i]);

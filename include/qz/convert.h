@@ -23,6 +23,10 @@ struct Detection {
 std::string_view kindName(Kind kind);  // "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported"
 // The suffix of fileName only breaks ties.
 Detection detect(std::string_view bytes, std::string_view fileName = {});
+// The same for the file at path, from as many of its first bytes as detect
+// looks at (a megabyte); a file that cannot be read is unsupported, with
+// the reason in the detail.
+Detection detectFile(const std::string& path);
 // The format a detected document is converted as; none for the kinds that
 // are reported, not converted (quazel, encrypted, unsupported).
 std::optional<Format> formatFor(Kind kind);

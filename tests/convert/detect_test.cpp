@@ -72,6 +72,37 @@ TEST(Detect, Table)
     }
 }
 
+TEST(Detect, FileAsItsBytes)
+{
+    for (const qztest::Document& doc : qztest::sampleDocuments()) {
+        std::string path = std::string(QZ_SOURCE_DIR) + "/samples/" + doc.name;
+        qz::Detection fromFile = qz::detectFile(path), fromBytes = qz::detect(doc.bytes, path);
+        EXPECT_EQ(fromFile.kind, fromBytes.kind) << doc.name;
+        EXPECT_EQ(fromFile.detail, fromBytes.detail) << doc.name;
+    }
+}
+
+TEST(Detect, FileThatCannotBeRead)
+{
+    qz::Detection missing = qz::detectFile("/nonexistent/a.wp");
+    EXPECT_EQ(missing.kind, qz::Kind::unsupported);
+    EXPECT_EQ(missing.detail, "can't open /nonexistent/a.wp: No such file or directory");
+    qztest::ScratchDir dir;
+    qz::Detection folder = qz::detectFile(dir.path().string());
+    EXPECT_EQ(folder.kind, qz::Kind::unsupported);
+    EXPECT_EQ(folder.detail, "can't read " + dir.path().string() + ": Is a directory");
+}
+
+// Only the first megabyte is looked at: a high byte past it does not make
+// a file of 7-bit text anything else.
+TEST(Detect, FirstMegabyteOnly)
+{
+    std::string text = qztest::repeated("plain text\r\n", (1 << 20) / 12 + 1) + "caf\xE9\r\n";
+    qz::Detection d = qz::detect(text, "a.txt");
+    EXPECT_EQ(d.kind, qz::Kind::ws);
+    EXPECT_EQ(d.detail, "7-bit text");
+}
+
 TEST(Detect, KindNamesAndFormats)
 {
     struct KindCase {

@@ -92,6 +92,19 @@ TEST(SameAsPrograms, CorpusDocuments)
     expectAllSameAsPrograms(docs);
 }
 
+// A document taken for the wrong format reaches the complaint and error
+// paths that its own converter seldom does.
+TEST(SameAsPrograms, CorpusDocumentsThroughTheOtherConverter)
+{
+    auto docs = qztest::corpusDocuments();
+    if (docs.empty())
+        GTEST_SKIP() << "no corpus at " << qztest::corpusDir();
+    for (Document& doc : docs) {
+        doc.format = doc.format == qz::Format::ws ? qz::Format::wp42 : qz::Format::ws;
+        expectSameAsProgram(doc, {});
+    }
+}
+
 TEST(SameAsPrograms, GeneratedDocuments) { expectAllSameAsPrograms(qztest::generatedDocuments()); }
 
 // A document read from its file gives what its bytes give.
