@@ -355,3 +355,25 @@ TEST(Cli, AProgressLineOnlyOnATerminal)
     qzconvtest::Outcome o = qzconv("--force -r docs");
     EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
 }
+
+TEST(Cli, DocumentsPastTheirDeadlineFailAndTheBatchGoesOn)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    std::string large;
+    for (int i = 0; large.size() < (4u << 20); ++i)
+        large += wsDocument("line" + std::to_string(i));
+    writeFile("docs/a-large.ws", large);
+    writeFile("docs/b-large.ws", large);
+    // A microsecond is past long before a large document's second block.
+    qzconvtest::Outcome o = qzconv("--timeout 0.000001 -j 1 -r docs --report r.jsonl");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 2 failed, 0 skipped"), std::string::npos) << o.err;
+    std::vector<nlohmann::json> report = readReport("r.jsonl");
+    ASSERT_EQ(report.size(), 2u);
+    for (const nlohmann::json& r : report) {
+        EXPECT_EQ(r["status"], "failed");
+        EXPECT_NE(r["error"].get<std::string>().find("timed out"), std::string::npos) << r;
+    }
+    EXPECT_EQ(filesBelow("docs"), (Names{"a-large.ws", "b-large.ws"}));
+}
