@@ -15,7 +15,7 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
 {
     if (!in.path)
         reader.openView(in.bytes);
-    else if (!reader.open(*in.path))
+    else if (!reader.openUncopied(*in.path))
         host.croak("can't open", *in.path + ": " + std::error_code(errno, std::generic_category()).message());
     reader.setDeadline(options.deadline);
 }

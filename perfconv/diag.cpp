@@ -1,6 +1,6 @@
 // perfconv's diagnostics: complaints go on, croak ends the run. They are
-// written to the run's message stream, or handed to its sink where it has
-// one.
+// written to the run's message stream, up to the limit of complaints shown,
+// or handed to its sink where it has one.
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ void Perfconv::bitch(std::string_view st)
 {
     if (sink)
         sink->complaint(st, 0, 0);
-    else
+    else if (complaints.admit())
         err << '\n' << name << " complaint: " << st << '.';
 }
 
@@ -26,7 +26,7 @@ void Perfconv::bitchX(std::string_view st, int16_t hex)
     std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(static_cast<uint16_t>(hex)));
     if (sink)
         sink->complaint(std::string(st) + ": " + digits, 0, 0);
-    else
+    else if (complaints.admit())
         err << '\n' << name << " complaint: " << st << ": " << digits << '.';
 }
 
@@ -34,16 +34,18 @@ void Perfconv::errorMsg(std::string_view st, int rowNum, int pageNum)
 {
     if (sink)
         sink->complaint(st, rowNum, pageNum);
-    else
+    else if (complaints.admit())
         err << '\n' << name << " complaint: " << st << "  Row: " << rowNum << "  Page: " << pageNum;
 }
 
 void Perfconv::croak(std::string_view st1, std::string_view st2)
 {
-    if (sink)
+    if (sink) {
         sink->fatal(st1, st2);
-    else
+    } else {
+        complaints.close(err);
         err << '\n' << name << " error: " << st1 << ' ' << st2;
+    }
     throw qz::Fatal{2};
 }
 

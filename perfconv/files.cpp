@@ -1,39 +1,54 @@
 // Opening perfconv's streams: the input, the output and the temporary files
-// of the three groups. Nothing is created or emptied that would destroy the
-// document being read.
+// of the three groups. Files are told apart by identity, so that nothing the
+// run reads, nor a temporary file, becomes the output, whatever links lead
+// there; the output is emptied only once every check has passed.
 
 #include <cerrno>
 #include <cstring>
 
-#include "identity.h"
 #include "perfconv.h"
 
 namespace perfconv {
 
 namespace {
 
-using qz::sameFile;
-
-constexpr const char* tempNames[] = {"main.TMP", "note.TMP", "head.TMP"};
-
-bool isTempFile(const Perfconv& s, const std::string& name)
-{
-    if (s.temps != qz::TempPlace::workingDirectory)
-        return false;
-    for (const char* t : tempNames)
-        if (sameFile(name, t))
-            return true;
-    return false;
-}
-
 // The line that names the system's reason for a failed open.
 void messageLine(Perfconv& s, int error) { s.err << '\n' << std::strerror(error); }
 
-void openTemp(Perfconv& s, qz::group& g, std::string_view base, std::string_view kind)
+void openInput(Perfconv& s, const std::string& in)
 {
-    if (!s.w.tempfile(g, base)) {
+    s.inName = in;
+    if (!s.inFile.open(in)) {
         messageLine(s, errno);
-        s.croak("can't create", kind);
+        s.croak("can't open", in);
+    }
+    if (s.inFile.failed())
+        s.croak("can't read", in);
+    if (s.w.isTempFile(s.inFile.id()))
+        s.croak("can't open", in);
+}
+
+// Opens the output without emptying it, and refuses it when it is the input
+// or a temporary file.
+void openOutput(Perfconv& s, const std::string& out)
+{
+    s.outName = out;
+    if (!s.outFile.openKept(out, false)) {
+        messageLine(s, errno);
+        s.croak("can't create", out);
+    }
+    std::optional<qz::FileId> id = s.outFile.id();
+    if (qz::sameFile(id, s.inFile.id()) || s.w.isTempFile(id)) {
+        s.outFile.close();
+        s.croak("can't create", out);
+    }
+}
+
+void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
+{
+    if (!s.w.tempfile(s.w.*t.g, t.base)) {
+        messageLine(s, errno);
+        s.croak("can't create", t.kind);
     }
 }
 
@@ -41,30 +56,18 @@ void openTemp(Perfconv& s, qz::group& g, std::string_view base, std::string_view
 
 void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
-    const std::string& in = argv[1];
-    const std::string& out = argv[2];
-    s.inName = in;
-    if (!s.inFile.open(in)) {
-        messageLine(s, errno);
-        s.croak("can't open", in);
-    }
-    if (isTempFile(s, in))
-        s.croak("can't open", in);
-    if (sameFile(out, in) || isTempFile(s, out))
-        s.croak("can't create", out);
-    s.outName = out;
-    if (!s.outFile.create(out, false)) {
-        messageLine(s, errno);
-        s.croak("can't create", out);
-    }
+    openInput(s, argv[1]);
+    openOutput(s, argv[2]);
     openTemps(s);
+    if (!s.outFile.empty())
+        s.croak("can't create", s.outName);
 }
 
 void openTemps(Perfconv& s)
 {
-    openTemp(s, s.w.mainG, "main", "temporary text file");
-    openTemp(s, s.w.noteG, "note", "temporary note file");
-    openTemp(s, s.w.headG, "head", "temporary header file");
+    std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+    for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+        openTemp(s, t);
 }
 
 }  // namespace perfconv

@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <iostream>
 
+#include "descriptors.h"
 #include "perfconv.h"
 
 int main(int argc, char** argv)
 {
+    if (!qz::openClosedStandardDescriptors())
+        return 2;
     // Messages are gathered and written in blocks (and whatever is left when
     // the program ends): a damaged document can draw a complaint from every
     // byte, and a write for each piece of each message would take longer

@@ -78,8 +78,11 @@ int run(std::vector<std::string> args, const RunEnv& env)
         if (s.inFile.failed())
             s.croak("can't read", s.inName);
         s.w.mergeFiles(s.outFile, s.outName);
+        s.complaints.close(s.err);
         return 0;
     } catch (const qz::Fatal& fatal) {
+        // A failed run leaves no part of a document behind.
+        s.outFile.discard();
         return fatal.status;
     }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "complaints.h"
 #include "diagnostics.h"
 #include "stream.h"
 #include "wp42/state4.h"
@@ -78,6 +79,7 @@ public:
     void insertSeparator() override;
 
     std::ostream& err;
+    qz::ComplaintLimit complaints;
     qz::TempPlace temps;
     qz::DiagnosticSink* sink;
 

@@ -1,6 +1,6 @@
 // starconv's diagnostics: complaints go on, croak ends the run. They are
-// written to the run's message stream, or handed to its sink where it has
-// one.
+// written to the run's message stream, up to the limit of complaints shown,
+// or handed to its sink where it has one.
 
 #include "starconv.h"
 
@@ -14,7 +14,7 @@ void Starconv::bitch(std::string_view st)
 {
     if (sink)
         sink->complaint(st, 0, 0);
-    else
+    else if (complaints.admit())
         err << '\n' << name << " complaint: " << st << '.';
 }
 
@@ -23,10 +23,12 @@ void Starconv::errorMsg(std::string_view st, int, int) { bitch(st); }
 
 void Starconv::croak(std::string_view st1, std::string_view st2)
 {
-    if (sink)
+    if (sink) {
         sink->fatal(st1, st2);
-    else
+    } else {
+        complaints.close(err);
         err << '\n' << name << " error: " << st1 << ' ' << st2;
+    }
     throw qz::Fatal{2};
 }
 

@@ -132,13 +132,15 @@ void doomitpage(Starconv& s)
 }
 
 // Drops the rest of the line and its line end; the caller's loop then
-// examines the next line.
+// examines the next line. A WordStar 5 code on the line is dropped whole,
+// so that a CR among its bytes ends nothing.
 void checkendline(Starconv& s)
 {
     for (;;) {
         int16_t c = s.nextChar();
         if (s.atEnd() || c == CARRETURN)
             break;
+        passWS5Code(s, c);
     }
     s.nextChar();
 }

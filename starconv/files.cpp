@@ -1,48 +1,25 @@
 // Opening starconv's streams: the input, the output named after it and the
-// temporary files of the four groups. Nothing is created or emptied that
-// would destroy a file the run still has to read.
+// temporary files of the four groups. Files are told apart by identity, so
+// that neither the document nor the trick file, nor a temporary file,
+// becomes the output, whatever links lead there; the output is emptied only
+// once every check has passed.
 
 #include <filesystem>
 
-#include "identity.h"
 #include "starconv.h"
 
 namespace starconv {
 
-namespace {
-
 using qz::sameFile;
-
-struct TempSpec {
-    qz::group qz::Writer::*g;
-    std::string_view base;
-    std::string_view kind;  // named in the error when it cannot be created
-};
-
-constexpr TempSpec tempStreams[] = {
-    {&qz::Writer::mainG, "main", "temporary text file"},
-    {&qz::Writer::noteG, "note", "temporary note file"},
-    {&qz::Writer::headG, "head", "temporary header file"},
-    {&qz::Writer::footG, "foot", "temporary footer file"},
-};
-
-// Whether a file would be emptied when the temporary files are created.
-bool isTempFile(const Starconv& s, const std::string& name)
-{
-    if (s.temps != qz::TempPlace::workingDirectory)
-        return false;
-    for (const TempSpec& t : tempStreams)
-        if (sameFile(name, std::string(t.base) + ".TMP"))
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void ws_openInput(Starconv& s, const std::string& name)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name) || isTempFile(s, name))
+    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name))
+        s.croak("can't open", name);
+    if (s.inFile.failed())
+        s.croak("can't read", name);
+    if (s.w.isTempFile(s.inFile.id()))
         s.croak("can't open", name);
 }
 
@@ -60,19 +37,28 @@ void ws_openOutput(Starconv& s, const std::string& inName, const std::string* tr
 {
     s.outName = ws_outName(inName);
     s.out << "    Converting to file: " << s.outName << " \n";
-    if (sameFile(s.outName, inName) || (trickFile && sameFile(s.outName, *trickFile)))
-        s.croak("can't create", s.outName);
-    if (trickFile && isTempFile(s, *trickFile))
+    std::optional<qz::FileId> trick = trickFile ? qz::idOfName(*trickFile) : std::nullopt;
+    if (s.w.isTempFile(trick))
         s.croak("can't open", *trickFile);
-    if (!s.outFile.create(s.outName, true))
+    if (!s.outFile.openKept(s.outName, true))
         s.croak("can't create", s.outName);
+    std::optional<qz::FileId> id = s.outFile.id();
+    if (sameFile(id, s.inFile.id()) || sameFile(id, trick) || s.w.isTempFile(id)) {
+        s.outFile.close();
+        s.croak("can't create", s.outName);
+    }
 }
 
 void ws_openTemps(Starconv& s)
 {
-    for (const TempSpec& t : tempStreams)
-        if (!s.w.tempfile(s.w.*t.g, t.base))
-            s.croak("can't create", t.kind);
+    {
+        std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+        for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+            if (!s.w.tempfile(s.w.*t.g, t.base))
+                s.croak("can't create", t.kind);
+    }
+    if (!s.outFile.empty())
+        s.croak("can't create", s.outName);
 }
 
 }  // namespace starconv

@@ -16,7 +16,7 @@ int endcontrolByReading(Starconv& s)
 {
     int16_t c = s.nextChar();
     s.giveBack(c);
-    return c == NULCH || c == EOFMARK || c == -1 ? 1 : 0;
+    return c == NULCH || c == EOFMARK ? 1 : 0;
 }
 
 }  // namespace starconv

@@ -103,14 +103,19 @@ void translateWithText(Starconv& s, int16_t c)
 
 }  // namespace
 
+// Reads to the end of the input or the first ^Z, past the header of a
+// WordStar 5 file. A 0xFF byte is DEL with bit 7, not the end of the
+// document: it is dropped.
 void wsregulartran(Starconv& s)
 {
+    ws_skipHeader(s);
     firstline_control(s);
     for (;;) {
         int16_t c = s.nextChar();
-        if (s.atEnd() || c == EOFMARK || c == -1)
+        if (s.atEnd() || c == EOFMARK)
             return;
-        translateWithText(s, c);
+        if (c != -1)
+            translateWithText(s, c);
     }
 }
 
@@ -123,6 +128,7 @@ void wstricktran(Starconv& s, const std::string& trickFile)
 void wstrickloop(Starconv& s)
 {
     s.Trickset = 1;
+    ws_skipHeader(s);
     firstline_control(s);
     while (endcontrol(s) == 0) {
         if (getinputstring(s, s.word)) {
@@ -210,8 +216,11 @@ int run(std::vector<std::string> args, const RunEnv& env)
         if (s.inFile.failed())
             s.croak("can't read", document);
         ws_mergeFiles(s);
+        s.complaints.close(s.err);
         return 0;
     } catch (const qz::Fatal& fatal) {
+        // A failed run leaves no part of a document behind.
+        s.outFile.discard();
         return fatal.status;
     }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "complaints.h"
 #include "diagnostics.h"
 #include "stream.h"
 #include "writer.h"
@@ -39,9 +40,9 @@ constexpr int STARTBIT = 0x20;
 
 // The bytes that the character path places as text, with bit 7 cleared:
 // blanks, printable characters and their forms with bit 7, but the
-// backslash and 0xFF, which ends the document. Placed one after the other,
-// each goes to the column the one before reached, so a run of them is
-// placed in one go. These are the bytes whose low seven bits are text, as
+// backslash and 0xFF, whose low seven bits are DEL. Placed one after the
+// other, each goes to the column the one before reached, so a run of them
+// is placed in one go. These are the bytes whose low seven bits are text, as
 // ByteReader::takeLowText takes them.
 inline bool isRunText(unsigned char b)
 {
@@ -91,6 +92,7 @@ public:
 
     std::ostream& err;
     std::ostream& out;
+    qz::ComplaintLimit complaints;
     qz::TempPlace temps;
     qz::DiagnosticSink* sink;
 
@@ -114,6 +116,14 @@ public:
     int16_t underlineset = 0;
     int16_t italicset = 0;
     int16_t extcharset = 0;
+    // The double-strike (^D) and strike-out (^X) spans; they change nothing
+    // in the text, but a bit-7 form of the code closes an open span.
+    int16_t doublestrikeset = 0;
+    int16_t strikeoutset = 0;
+
+    // A WordStar 5 file: its header has been skipped, and its 0x1D codes
+    // are passed over.
+    bool ws5file = false;
 
     // Header and footer lines seen.
     int16_t headerset = 0;
@@ -144,7 +154,8 @@ int run(std::vector<std::string> args, const RunEnv& env);
 void banner(Starconv& s);
 [[noreturn]] void usage(Starconv& s);
 bool trick_or_small(const std::string& arg);
-// Reads the next byte and gives it back; 1 when it ends the document.
+// Reads the next byte and gives it back; 1 when it ends the document. A
+// 0xFF byte, lost by the giving back, ends nothing.
 int endcontrolByReading(Starconv& s);
 // endcontrol runs before every word and separator of trick mode, so the
 // next byte is looked at where it lies whenever that is the same as reading
@@ -159,10 +170,12 @@ inline int endcontrol(Starconv& s)
 void firstline_control(Starconv& s);
 void ws_openInput(Starconv& s, const std::string& name);
 std::string ws_outName(const std::string& inName);
-// Announces and creates the output. trickFile, the trick macro file of a
-// trick mode, is checked too: no file still to be read may be emptied.
+// Announces and opens the output, not yet emptied. trickFile, the trick
+// macro file of a trick mode, is checked too: no file still to be read may
+// become the output or be replaced by a temporary file.
 void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile);
 void ws_initVars(Starconv& s);
+// Creates the temporary files, then empties the output.
 void ws_openTemps(Starconv& s);
 void wsregulartran(Starconv& s);
 void wstricktran(Starconv& s, const std::string& trickFile);
@@ -178,6 +191,8 @@ void wstranslate(Starconv& s, int16_t c);
 void dobold(Starconv& s);
 void dounderline(Starconv& s);
 void doitalic(Starconv& s);
+void dodoublestrike(Starconv& s);
+void dostrikeout(Starconv& s);
 void doformfeed(Starconv& s);
 void ws_doHardReturn(Starconv& s);
 
@@ -211,6 +226,15 @@ bool getinputstring(Starconv& s, std::string& buf);
 std::string& low_bit_string(std::string& st);
 void process_buffer(Starconv& s);
 int ismacro(Starconv& s);
+
+// WordStar 5 files. ws_skipHeader passes over the file header where the
+// document opens with one; atWS5Code tells whether a code begins at the
+// next byte; passWS5Code passes over the code that the byte c, just read,
+// opens, and is false, with nothing done, where c opens none. Outside a
+// WordStar 5 file there are no such codes.
+void ws_skipHeader(Starconv& s);
+bool atWS5Code(Starconv& s);
+bool passWS5Code(Starconv& s, int16_t c);
 
 // Scripts, headers and footers.
 void ws_do_superscript(Starconv& s);

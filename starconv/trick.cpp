@@ -137,13 +137,19 @@ Definition getmacro(Starconv& s, TrickFile& f, trickmacro& m)
 
 constexpr bool isSeparator(int16_t c) { return c == -1 || c == EOFMARK || iswhitespace(static_cast<uint8_t>(c)); }
 
-// The bytes of a word: all but the separators (0xFF reads as -1).
-constexpr auto wordBytes = [] {
+constexpr uint8_t ws5CodeMark = 0x1D;
+
+// The bytes of a word: all but the separators (0xFF reads as -1). In a
+// WordStar 5 file a 0x1D is looked at on its own, since it may open a code.
+constexpr std::array<bool, 256> wordBytesBut(int except)
+{
     std::array<bool, 256> table{};
     for (int b = 0; b < 256; ++b)
-        table[static_cast<size_t>(b)] = !isSeparator(static_cast<int8_t>(b));
+        table[static_cast<size_t>(b)] = b != except && !isSeparator(static_cast<int8_t>(b));
     return table;
-}();
+}
+constexpr auto wordBytes = wordBytesBut(-1);
+constexpr auto ws5WordBytes = wordBytesBut(ws5CodeMark);
 
 void readDefinitions(Starconv& s, TrickFile& f)
 {
@@ -194,17 +200,20 @@ void readtrickBytes(Starconv& s, std::string_view bytes)
 
 // Reads one word of the document, up to a separator, which is given back.
 // A word that reaches wordMax bytes ends there; the bytes after it begin the
-// next word.
+// next word. A WordStar 5 code ends the word too and is left in the input.
 bool getinputstring(Starconv& s, std::string& buf)
 {
     buf.clear();
+    const auto& bytes = s.ws5file ? ws5WordBytes : wordBytes;
     while (buf.size() < wordMax) {
         // A separator that the stream would take back is left where it lies.
         int next = s.keptNext();
         if (next >= 0 && isSeparator(static_cast<int8_t>(next)))
             break;
+        if (next == ws5CodeMark && atWS5Code(s))
+            break;
         // The word's bytes that lie in the reader's buffer are taken at once.
-        std::string_view run = s.inFile.takeWhile([](unsigned char b) { return wordBytes[b]; }, wordMax - buf.size());
+        std::string_view run = s.inFile.takeWhile([&bytes](unsigned char b) { return bytes[b]; }, wordMax - buf.size());
         if (!run.empty()) {
             buf += run;
             continue;

@@ -13,9 +13,10 @@ void doHeadFooter(Starconv& s, const std::string& cmd)
     qz::group* remembered = s.w.curGroup;
     g.used = 1;
     s.w.curGroup = &g;
+    // A later line replaces the one before: its stream is emptied in place.
     if (seen == 0)
         seen = 1;
-    else if (!s.w.tempfile(g, head ? "head" : "foot"))
+    else if (!g.file.empty())
         s.croak("can't create", head ? "temporary header file" : "temporary footer file");
     g.file.putText(head ? "\\HD\n" : "\\FD\n");
     int16_t c = 0;

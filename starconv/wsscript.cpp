@@ -17,7 +17,7 @@ using Placer = void (*)(Starconv&, char);
 // out of, up to the closing code or the word's end; otherwise the printable
 // bytes that follow in the input, up to the first other byte, which is
 // dropped. A header or footer line is read from the input, so its runs are
-// too.
+// too. A WordStar 5 code that ends a run is dropped whole.
 void scriptRun(Starconv& s, uint8_t closer, Placer place)
 {
     if (s.Trickset && s.inWord) {
@@ -32,8 +32,10 @@ void scriptRun(Starconv& s, uint8_t closer, Placer place)
     }
     for (;;) {
         int16_t c = s.nextChar();
-        if (c < 0x20 || c > 0x7E)
+        if (c < 0x20 || c > 0x7E) {
+            passWS5Code(s, c);
             return;
+        }
         place(s, static_cast<char>(c));
     }
 }

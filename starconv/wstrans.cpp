@@ -31,6 +31,25 @@ void placeBackslash(Starconv& s)
     s.w.curGroup->NewLine = 0;
 }
 
+// The bit-7 form of ^D or ^X, as WordStar writes the code that closes a
+// span at a word's end: it closes the open span; with no span open it is
+// text like any other byte with bit 7.
+void closeSpan(Starconv& s, int16_t& flag, uint8_t b)
+{
+    if (flag != 0)
+        flag = 0;
+    else
+        placeChar(s, b);
+}
+
+// A 0x1D that opens a WordStar 5 code of the input is passed over with the
+// code; any other is reported.
+void ws5Code(Starconv& s, uint8_t b)
+{
+    if (s.inWord || !passWS5Code(s, b))
+        placeChar(s, b);
+}
+
 void toggle(Starconv& s, int16_t& flag, qz::QZfont font)
 {
     if (flag == 0) {
@@ -54,9 +73,11 @@ void wstranslate(Starconv& s, int16_t c)
     switch (b) {
     case 0x00: case 0x01: case 0x03:                              break;  // nothing
     case 0x02: case 0x82:                 dobold(s);              break;  // ^B
-    case 0x04:                            s.w.findNext(0x04);     break;  // ^D: skip to the next ^D
+    case 0x04:                            dodoublestrike(s);      break;  // ^D
+    case 0x84:                closeSpan(s, s.doublestrikeset, b); break;  // ^D with bit 7
     case 0x05: case 0x06: case 0x07: case 0x08:                   break;  // nothing
-    case 0x09: case 0x0B: case 0x10: case 0x15: case 0x1A: case 0x1D:
+    case 0x09:                            s.w.doTab();            break;  // tab
+    case 0x0B: case 0x10: case 0x15: case 0x1A:
                                           placeChar(s, b);        break;  // complaint
     case 0x0A: case 0x8A:                                         break;  // LF
     case 0x0C:                            doformfeed(s);          break;  // form feed
@@ -66,10 +87,12 @@ void wstranslate(Starconv& s, int16_t c)
     case 0x13: case 0x93:                 dounderline(s);         break;  // ^S
     case 0x14: case 0x94:                 ws_do_superscript(s);   break;  // ^T
     case 0x16: case 0x96:                 ws_do_subscript(s);     break;  // ^V
-    case 0x18:                            s.w.findNext(0x18);     break;  // ^X: skip to the next ^X
+    case 0x18:                            dostrikeout(s);         break;  // ^X
+    case 0x98:                   closeSpan(s, s.strikeoutset, b); break;  // ^X with bit 7
     case 0x19:                            doitalic(s);            break;  // ^Y
     case 0x1B: case 0x9B:                 s.extcharset = 1;       break;  // ESC opens a run
     case 0x1C:                            s.extcharset = 0;       break;  // closes a run
+    case 0x1D:                            ws5Code(s, b);          break;  // a WordStar 5 code, or a complaint
     case 0x1E:                                                    break;  // nothing
     case 0x1F: case 0x9F:                 wstranslate(s, '-');    break;  // hyphen code
     case 0x5C: case 0xDC:                 placeBackslash(s);      break;  // backslash
@@ -83,6 +106,12 @@ void dobold(Starconv& s) { toggle(s, s.boldset, qz::BOLD); }
 void dounderline(Starconv& s) { toggle(s, s.underlineset, qz::UNDERLIN); }
 
 void doitalic(Starconv& s) { toggle(s, s.italicset, qz::ITALIC); }
+
+// Double strike and strike-out are print effects the output has no font
+// for: the codes write nothing, and the text between them stays.
+void dodoublestrike(Starconv& s) { s.doublestrikeset = s.doublestrikeset == 0 ? 1 : 0; }
+
+void dostrikeout(Starconv& s) { s.strikeoutset = s.strikeoutset == 0 ? 1 : 0; }
 
 // A form feed goes straight into the group's stream, past the rows.
 void doformfeed(Starconv& s) { s.w.curGroup->file.putText("\f\n"); }

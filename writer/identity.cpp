@@ -1,18 +1,36 @@
 #include "identity.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace qz {
 
-bool sameFile(const std::string& a, const std::string& b)
+namespace {
+FileId idOf(const struct stat& st) { return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}; }
+}  // namespace
+
+std::optional<FileId> idOfDescriptor(int fd)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec))
-        return fs::equivalent(a, b, ec);
-    fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
-    fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
-    return !ec && pa == pb;
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return std::nullopt;
+    return idOf(st);
+}
+
+std::optional<FileId> idOfName(const std::string& name)
+{
+    struct stat st {};
+    if (stat(name.c_str(), &st) != 0)
+        return std::nullopt;
+    return idOf(st);
+}
+
+std::optional<FileId> idOfEntry(int dirFd, const std::string& name)
+{
+    struct stat st {};
+    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return idOf(st);
 }
 
 }  // namespace qz

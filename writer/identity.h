@@ -1,13 +1,29 @@
 #pragma once
-// Whether two file names denote one file: the guard that keeps a converter
-// from creating or emptying a file it still has to read.
+// File identity: the device and inode of a file, which tell whether two
+// names or descriptors reach one file (through hard or symbolic links, or
+// different paths) without walking any path.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qz {
 
-// True when a and b name the same file: compared as files when both exist
-// (other paths and hard links included), as normalised paths otherwise.
-bool sameFile(const std::string& a, const std::string& b);
+struct FileId {
+    uint64_t dev = 0;
+    uint64_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// Whether two files are known and one.
+inline bool sameFile(const std::optional<FileId>& a, const std::optional<FileId>& b) { return a && a == b; }
+
+// The file open on a descriptor; none when it cannot be told.
+std::optional<FileId> idOfDescriptor(int fd);
+// The file a name reaches, links followed; none when there is none.
+std::optional<FileId> idOfName(const std::string& name);
+// The entry called name in the folder open on dirFd, a link taken as
+// itself; none when there is no such entry.
+std::optional<FileId> idOfEntry(int dirFd, const std::string& name);
 
 }  // namespace qz

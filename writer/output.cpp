@@ -2,8 +2,6 @@
 // header, then the header, note and main groups copied from their temporary
 // files.
 
-#include <cstdio>
-
 #include "writer.h"
 
 namespace qz {
@@ -18,14 +16,46 @@ constexpr std::string_view documentHeader =
     "\\U!UNDERLIN\n";
 }  // namespace
 
+namespace {
+std::string tempName(std::string_view tempname) { return std::string(tempname) + ".TMP"; }
+}  // namespace
+
 bool Writer::tempfile(group& g, std::string_view tempname)
 {
-    g.fname = std::string(tempname) + ".TMP";
+    g.fname = tempName(tempname);
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
     if (settings.temps == TempPlace::memory)
         return g.file.createMemory();
-    return g.file.create(g.fname, true);
+    return g.file.adopt(tempFolder.replace(g.fname), true);
+}
+
+std::optional<TempFolder::Turn> Writer::tempTurn()
+{
+    if (settings.temps != TempPlace::workingDirectory)
+        return std::nullopt;
+    return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
+}
+
+std::span<const Writer::TempSpec> Writer::tempSpecs() const
+{
+    static constexpr TempSpec specs[] = {
+        {&Writer::mainG, "main", "temporary text file"},
+        {&Writer::noteG, "note", "temporary note file"},
+        {&Writer::headG, "head", "temporary header file"},
+        {&Writer::footG, "foot", "temporary footer file"},
+    };
+    return std::span(specs).first(static_cast<size_t>(groupCount()));
+}
+
+bool Writer::isTempFile(const std::optional<FileId>& id)
+{
+    if (!id || settings.temps != TempPlace::workingDirectory)
+        return false;
+    for (const TempSpec& t : tempSpecs())
+        if (tempFolder.entry(tempName(t.base)) == id)
+            return true;
+    return false;
 }
 
 // Copies a group's temporary stream whole, block by block, into out.
@@ -49,13 +79,17 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
     removeTemps();
 }
 
+// Closes every temporary stream and removes its file, unless another run
+// has since put a file of its own under the name.
 void Writer::removeTemps()
 {
+    std::optional<TempFolder::Turn> turn = tempTurn();
     for (int i = 0; i < groupCount(); ++i) {
         group& g = *allGroups()[static_cast<size_t>(i)];
+        std::optional<FileId> id = g.file.id();
         g.file.close();
-        if (settings.temps == TempPlace::workingDirectory && !g.fname.empty())
-            std::remove(g.fname.c_str());
+        if (settings.temps == TempPlace::workingDirectory && id)
+            tempFolder.removeIfStill(g.fname, *id);
     }
 }
 

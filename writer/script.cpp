@@ -71,10 +71,33 @@ void Writer::doSubScript()
     moveBack(g, linesBefore, -1);
 }
 
+namespace {
+// The extents that the rows of the line in progress need: every row that
+// holds text, and the current row, lies within them.
+int rowsInUseAbove(const group& g)
+{
+    int n = 0;
+    for (int i = 0; i < baseRow; ++i)
+        if (i == g.CurRow || !g.Rows[static_cast<size_t>(i)].line.empty())
+            n = std::max(n, baseRow - i);
+    return n;
+}
+
+int rowsInUseBelow(const group& g)
+{
+    int n = 0;
+    for (int i = baseRow + 1; i < rowCount; ++i)
+        if (i == g.CurRow || !g.Rows[static_cast<size_t>(i)].line.empty())
+            n = std::max(n, i - baseRow);
+    return n;
+}
+}  // namespace
+
 // Turns the current group's line spacing into rows above and below the base
-// row: the extra rows alternate below and above, the first one below. The
-// extents only widen (text already raised on the line stays written) and
-// stay within five rows on either side.
+// row: the extra rows alternate below and above, the first one below. Rows
+// that hold text (or receive it) stay written, so the extents are wider
+// than the spacing asks only where the line needs it, and stay within five
+// rows on either side.
 void Writer::updateLineSpace()
 {
     group& g = *curGroup;
@@ -89,8 +112,8 @@ void Writer::updateLineSpace()
         }
     }
     g.LineSpacing = std::min(g.LineSpacing, 1.0);
-    g.Supers = std::max(g.Supers, std::min(supers, maxScriptRows));
-    g.Subs = std::max(g.Subs, std::min(subs, maxScriptRows));
+    g.Supers = std::max(rowsInUseAbove(g), std::min(supers, maxScriptRows));
+    g.Subs = std::max(rowsInUseBelow(g), std::min(subs, maxScriptRows));
 }
 
 }  // namespace qz

@@ -1,8 +1,12 @@
 #include "stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qz {
 
@@ -13,11 +17,43 @@ constexpr size_t readBlock = 1 << 16;
 constexpr size_t viewBlock = 1 << 12;
 }  // namespace
 
-bool ByteReader::open(const std::string& name)
+bool ByteReader::open(const std::string& name) { return openFile(name, true); }
+
+bool ByteReader::openUncopied(const std::string& name) { return openFile(name, false); }
+
+bool ByteReader::openFile(const std::string& name, bool copyUnseekable)
 {
     startOver();
-    file_.reset(std::fopen(name.c_str(), "rb"));
-    return file_ != nullptr;
+    file_.reset(std::fopen(name.c_str(), "rbe"));
+    if (!file_)
+        return false;
+    struct stat st {};
+    if (fstat(fileno(file_.get()), &st) == 0)
+        id_ = FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    if (copyUnseekable && !S_ISREG(st.st_mode))
+        failed_ = !spool();
+    // The reader reads whole blocks into a buffer of its own.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    return true;
+}
+
+// Replaces the open file by an anonymous copy of all its bytes.
+bool ByteReader::spool()
+{
+    FilePtr copy(std::tmpfile());
+    if (!copy)
+        return false;
+    buf_.resize(readBlock);
+    size_t n = 0;
+    while ((n = std::fread(buf_.data(), 1, readBlock, file_.get())) > 0)
+        if (std::fwrite(buf_.data(), 1, n, copy.get()) != n)
+            break;
+    buf_.clear();
+    if (std::ferror(file_.get()) || std::ferror(copy.get()) || std::fflush(copy.get()) != 0)
+        return false;
+    std::rewind(copy.get());
+    file_ = std::move(copy);
+    return true;
 }
 
 void ByteReader::openMemory(std::string_view bytes)
@@ -36,6 +72,7 @@ void ByteReader::startOver()
 {
     file_.reset();
     view_.reset();
+    id_.reset();
     buf_.clear();
     next_ = 0;
     bufStart_ = 0;
@@ -63,7 +100,9 @@ size_t ByteReader::fromView(int64_t pos, char* to, size_t n) const
 
 bool ByteReader::refill()
 {
-    if ((!file_ && !view_) || deadlinePassed())
+    // Once the end of a file is met it is not asked for again (a seek
+    // starts over).
+    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed())
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
     size_t n = 0;
@@ -87,12 +126,18 @@ int64_t ByteReader::tell() const
 
 size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
 {
-    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
     if (pos < 0)
         return 0;
     if (view_)
         return fromView(pos, to, n);
-    if (!file_ || (pos >= bufStart_ && pos + static_cast<int64_t>(n) <= bufEnd)) {
+    // Before anything is read the first block is: a look at the start then
+    // needs no seek, which an input that cannot seek could not make.
+    if (file_ && buf_.empty() && bufStart_ == 0)
+        refill();
+    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
+    // At the end of the file nothing lies past the buffer.
+    bool heldWhole = pos + static_cast<int64_t>(n) <= bufEnd || (file_ && std::feof(file_.get()));
+    if (!file_ || (pos >= bufStart_ && heldWhole)) {
         if (pos < bufStart_ || pos >= bufEnd)
             return 0;
         size_t got = std::min(n, static_cast<size_t>(bufEnd - pos));
@@ -100,11 +145,14 @@ size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
         return got;
     }
     // The file stands at the end of the buffer; it is put back there.
-    if (std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0)
+    if (std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0) {
+        failed_ = true;
         return 0;
+    }
     size_t got = std::fread(to, 1, n, file_.get());
     failed_ = failed_ || std::ferror(file_.get()) != 0;
-    std::fseek(file_.get(), static_cast<long>(bufEnd), SEEK_SET);
+    if (std::fseek(file_.get(), static_cast<long>(bufEnd), SEEK_SET) != 0)
+        failed_ = true;
     return got;
 }
 
@@ -118,6 +166,9 @@ void ByteReader::seek(int64_t pos)
     }
     bool movable = view_ || (file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0);
     if (!movable) {
+        // Beyond the bytes held, or a file that would not go there: the
+        // input ends, and a file that failed to seek is a failed read.
+        failed_ = failed_ || file_ != nullptr;
         next_ = buf_.size();
         return;
     }
@@ -132,6 +183,7 @@ bool TextStream::opened(std::FILE* f)
     inMemory_ = false;
     used_ = bufferSize;
     ok_ = true;
+    filled_ = true;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -146,24 +198,87 @@ void TextStream::makeRoom()
     used_ = 0;
 }
 
-bool TextStream::create(const std::string& name, bool readBack)
+bool TextStream::openKept(const std::string& name, bool readBack)
 {
-    // A stream created again on its own file (a header that replaces the
-    // one before it) is closed first, so that nothing it still holds is
-    // written into the emptied file.
+    int fd = ::open(name.c_str(), (readBack ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC, 0666);
+    bool ok = adopt(fd, readBack);
+    kept_ = ok;
+    return ok;
+}
+
+bool TextStream::adopt(int fd, bool readBack)
+{
     file_.reset();
-    return opened(std::fopen(name.c_str(), readBack ? "w+b" : "wb"));
+    kept_ = false;
+    if (fd < 0)
+        return opened(nullptr);
+    std::FILE* f = fdopen(fd, readBack ? "w+b" : "wb");
+    if (!f)
+        ::close(fd);
+    return opened(f);
 }
 
 bool TextStream::createAnonymous()
 {
     file_.reset();
-    return opened(std::tmpfile());
+    kept_ = false;
+    bool ok = opened(std::tmpfile());
+    filled_ = false;
+    return ok;
+}
+
+std::optional<FileId> TextStream::id() const
+{
+    if (!file_)
+        return std::nullopt;
+    return idOfDescriptor(fileno(file_.get()));
+}
+
+bool TextStream::empty()
+{
+    if (inMemory_) {
+        used_ = 0;
+        memory_.clear();
+        readPos_ = 0;
+        return true;
+    }
+    if (!file_)
+        return true;
+    used_ = 0;
+    // A file opened kept has not been written: it stands at its start.
+    const bool atStart = kept_;
+    kept_ = false;
+    // A file that has received nothing is empty already: a header that
+    // replaces the one before it costs nothing while both stay gathered.
+    if (!filled_)
+        return true;
+    // Only a regular file can be emptied; any other (a pipe, a device)
+    // refuses with EINVAL and is left as it is.
+    if (ftruncate(fileno(file_.get()), 0) != 0) {
+        bool other = errno == EINVAL;
+        ok_ = ok_ && other;
+        return other;
+    }
+    filled_ = false;
+    if (!atStart)
+        std::rewind(file_.get());
+    return true;
+}
+
+void TextStream::discard()
+{
+    if (!file_)
+        return;
+    if (kept_)
+        used_ = 0;
+    else
+        empty();
 }
 
 bool TextStream::createMemory()
 {
     file_.reset();
+    kept_ = false;
     inMemory_ = true;
     memory_.clear();
     readPos_ = 0;
@@ -197,6 +312,7 @@ void TextStream::drain()
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
         ok_ = false;
     used_ = 0;
+    filled_ = true;
 }
 
 // Fills the buffer and hands it over whole, as often as the bytes fill it:
@@ -292,11 +408,13 @@ bool TextStream::close()
     inMemory_ = false;
     if (!file_)
         return ok_;
+    ok_ = ok_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    // A stream whose bytes did not all arrive stays open, so that discard
+    // can still empty its file.
+    if (!ok_)
+        return false;
     used_ = bufferSize;
-    std::FILE* f = file_.release();
-    bool flushed = std::fflush(f) == 0 && !std::ferror(f);
-    bool closed = std::fclose(f) == 0;
-    ok_ = ok_ && flushed && closed;
+    ok_ = std::fclose(file_.release()) == 0;
     return ok_;
 }
 

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "identity.h"
+
 namespace qz {
 
 // Where the temporary streams of the groups live.
@@ -32,12 +34,20 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads an input document byte by byte through a large buffer. Tells the end
 // of the input apart from a 0x00 byte, takes one byte back, and can tell and
-// set its position. A read error ends the input and is remembered, so that
-// the program does not take the bytes before it for the whole document.
+// set its position. A read or seek error ends the input and is remembered,
+// so that the program does not take the bytes before it for the whole
+// document.
 class ByteReader {
 public:
+    // Opens the named file. An input that cannot seek (a pipe, a FIFO, a
+    // device) is first copied whole into an anonymous temporary file, so
+    // that it is read exactly as a file; a failure there is failed().
     bool open(const std::string& name);
     void openMemory(std::string_view bytes);
+    // Opens the named file as open does, but never copies it: an input that
+    // cannot seek is read as it comes, and a seek or a look far ahead in it
+    // is a failed read.
+    bool openUncopied(const std::string& name);
     // Reads bytes that stay where they lie (the caller keeps them until the
     // reader is done) through the same buffer as a file, a block at a time.
     void openView(std::string_view bytes);
@@ -46,6 +56,8 @@ public:
     // within a block of where it stood.
     void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
     bool expired() const { return expired_; }
+    // The file opened by name, as it was before any copy; none for memory.
+    const std::optional<FileId>& id() const { return id_; }
 
     // The next byte, 0 to 255, or -1 at the end of the input.
     int get()
@@ -114,6 +126,8 @@ public:
 private:
     void startOver();
     bool refill();
+    bool openFile(const std::string& name, bool copyUnseekable);
+    bool spool();
     bool deadlinePassed();
     // Copies up to n bytes of the view from the offset pos.
     size_t fromView(int64_t pos, char* to, size_t n) const;
@@ -159,6 +173,7 @@ private:
 
     FilePtr file_;
     std::optional<std::string_view> view_;  // the bytes of openView
+    std::optional<FileId> id_;
     std::vector<char> buf_;
     size_t next_ = 0;
     int64_t bufStart_ = 0;  // file offset of buf_[0]
@@ -182,9 +197,14 @@ public:
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
-    // Creates or empties the named file for writing (and reading when
-    // readBack is set).
-    bool create(const std::string& name, bool readBack);
+    // Opens the named file for writing (and reading when readBack is set),
+    // creating it when missing but not emptying it: its identity can then be
+    // compared with the files the run must not harm before any of its bytes
+    // is lost. empty() makes it the run's own.
+    bool openKept(const std::string& name, bool readBack);
+    // Takes over an open descriptor, closed with the stream; false (the
+    // descriptor closed) when it cannot.
+    bool adopt(int fd, bool readBack);
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
     // Opens a stream that keeps everything written in memory; it can be
@@ -197,6 +217,16 @@ public:
     // The bytes a memory stream holds, all that was written; the stream is
     // left empty.
     std::string takeMemory();
+    // The file the stream writes; none when it is not open.
+    std::optional<FileId> id() const;
+    // Drops what is gathered and empties the file (a regular one; other
+    // files cannot be emptied and are left), back at its start; false when
+    // the emptying failed. A memory stream drops all it holds.
+    bool empty();
+    // After a fatal error: nothing gathered is written, and the file is
+    // emptied, unless it was opened kept and never emptied, when it stays
+    // as it was.
+    void discard();
 
     // Text: every 0x0A is written as 0x0D 0x0A.
     void putText(std::string_view text);
@@ -223,7 +253,8 @@ public:
     // hands its bytes over, uncopied where they are the larger part, and is
     // left empty.
     bool appendWhole(TextStream& src);
-    // Writes out, flushes and closes; false when a write or the close failed.
+    // Writes out, flushes and closes; false when a write or the close
+    // failed. A stream whose writes failed is left open for discard.
     bool close();
 
 private:
@@ -244,6 +275,10 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t used_ = bufferSize;
     bool ok_ = true;
+    bool kept_ = false;  // opened by openKept and not emptied since
+    // The file may hold bytes: some were handed to it, or it was opened
+    // with what it held.
+    bool filled_ = true;
     // A memory stream: what was handed over, and where reading stands.
     bool inMemory_ = false;
     std::string memory_;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "host.h"
 #include "qzfont.h"
 #include "stream.h"
+#include "tempfolder.h"
 
 namespace qz {
 
@@ -43,8 +46,26 @@ public:
     void endGroup();
     void flushAllGroups();
 
-    // Temporary streams and output assembly.
+    // Temporary streams and output assembly. In the working directory a
+    // temporary file is always created afresh (TempFolder::replace).
     bool tempfile(group& g, std::string_view tempname);
+    // A group's temporary file: its base name, and the kind named when it
+    // cannot be created.
+    struct TempSpec {
+        group Writer::*g;
+        std::string_view base;
+        std::string_view kind;
+    };
+    // The temporary files of this writer's groups, in the order they are
+    // opened.
+    std::span<const TempSpec> tempSpecs() const;
+    // One turn of the working directory's lock for several tempfile calls;
+    // none in anonymous mode.
+    std::optional<TempFolder::Turn> tempTurn();
+    // Whether id is a file that now bears one of the temporary names in the
+    // working directory (a link there taken as itself), which creating the
+    // temporary files would replace; never in anonymous mode.
+    bool isTempFile(const std::optional<FileId>& id);
     void copyGroup(group& g, TextStream& out);
     // Writes the output document and closes it; a failed write is fatal
     // and leaves the temporary files in place.
@@ -116,6 +137,7 @@ public:
 
     WriterHost& host;
     WriterSettings settings;
+    TempFolder tempFolder;
 
     group mainG, noteG, headG, footG;
     group* curGroup = &mainG;

@@ -53,7 +53,9 @@ struct Result {
 };
 // Format::wp42 and Format::wp50 both run perfconv, which tells the two apart
 // by the first byte as the program does. A complaint names its row and page
-// where it has them, else 0. A file that cannot be opened or read fails.
+// where it has them, else 0. A file that cannot be opened or read fails; one
+// that cannot seek (a pipe, a device) is read as it comes, never copied, and
+// fails where the conversion would have to go back in it.
 // Neither throws; each call runs on fresh state, touches no file but the one it reads, so calls run on threads.
 Result convert(std::string_view bytes, Format format, const Options& options = {});
 Result convertFile(const std::string& path, Format format, const Options& options = {});

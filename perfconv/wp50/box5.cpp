@@ -6,6 +6,7 @@
 #include "wp50/box5.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "wp50/span5.h"
@@ -90,14 +91,11 @@ void putChar(Perfconv& s, char c)
     ++s.w.curRow().pos;
 }
 
-// The number of a box label: '0' plus the counter's low byte. A backslash
-// is doubled so that it does not begin an escape.
+// The number of a box label in decimal, one column a digit.
 void putLabelNumber(Perfconv& s, int num)
 {
-    auto c = static_cast<char>('0' + (num & 0xFF));
-    if (c == '\\')
-        s.w.emitChar('\\');
-    putChar(s, c);
+    for (char digit : std::to_string(num))
+        putChar(s, digit);
 }
 
 // A fixed blank in the current row. On the base row it is a soft space; a

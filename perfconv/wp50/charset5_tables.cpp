@@ -49,10 +49,11 @@ constexpr auto ext0endedPCchars = std::to_array<E>({
 });
 static_assert(ext0endedPCchars.size() == 127 && countMapped(ext0endedPCchars) == 101);
 
-// Set 1, multinational 1.
+// Set 1, multinational 1. Number 9 is the apostrophe that possessives are
+// written with ("President's"); it is the plain apostrophe.
 constexpr auto ext1endedPCchars = std::to_array<E>({
     /*   0 */ {FOREIGN, '`'}, {FOREIGN, '.'}, {FOREIGN, '~'}, {FOREIGN, '^'}, {FOREIGN, '_'}, {FOREIGN, '/'}, {FOREIGN, '\''}, {FOREIGN, '"'},
-    /*   8 */ {FOREIGN, '-'}, no, no, no, no, no, {FOREIGN, '0'}, no,
+    /*   8 */ {FOREIGN, '-'}, {STANDARD, '\''}, no, no, no, no, {FOREIGN, '0'}, no,
     /*  16 */ no, no, no, {FOREIGN, 'v'}, no, no, {FOREIGN, 'V'}, {FOREIGN, 'b'},
     /*  24 */ no, no, no, no, {FOREIGN, 'D'}, {FOREIGN, 'd'}, {FOREIGN, 'A'}, {FOREIGN, 'a'},
     /*  32 */ {FOREIGN, 'F'}, {FOREIGN, 'f'}, no, no, {FOREIGN, '$'}, {FOREIGN, '4'}, {FOREIGN, 'C'}, {FOREIGN, 'c'},
@@ -81,7 +82,7 @@ constexpr auto ext1endedPCchars = std::to_array<E>({
     /* 216 */ no, no, no, no, no, no, no, no,
     /* 224 */ no, no, no, no, no, no, no, no,
 });
-static_assert(ext1endedPCchars.size() == 232 && countMapped(ext1endedPCchars) == 75);
+static_assert(ext1endedPCchars.size() == 232 && countMapped(ext1endedPCchars) == 76);
 
 // Set 2, multinational 2.
 constexpr auto ext2endedPCchars = std::to_array<E>({

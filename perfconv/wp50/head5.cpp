@@ -14,6 +14,7 @@ namespace perfconv {
 
 namespace {
 
+constexpr uint8_t headerCode = 0xD5;
 // Bytes of the closing length word, subfunction and code.
 constexpr int closingBytes = 4;
 // Pages from this one on get no header or footer line: the selector is one digit.
@@ -51,11 +52,15 @@ void doHdFter(Perfconv& s)
         if (h.page == 0)
             setNoHF(s, h.hdft);
         else
-            setHF(s, h.hdft, h.page, h.textEnd);
+            setHF(s, h.hdft, h.page, h.text);
     }
-    // The rest of the code by its length: its closing length word may hold
-    // the byte 0xD5, and a dropped definition's text the operands of codes.
-    skipUpTo(s, h.textEnd + closingBytes);
+    // A whole code is skipped by its length: its closing length word may
+    // hold the byte 0xD5, and a dropped definition's text the operands of
+    // codes.
+    if (h.text.confirmed())
+        skipUpTo(s, h.text.end + closingBytes);
+    else
+        s.w.findNext(static_cast<char>(headerCode));
     s.w.curGroup = saved;
 }
 
@@ -71,27 +76,23 @@ HdFtHead getHdFtType(Perfconv& s)
     case 3: h.hdft = 1; h.AorB = 'B'; break;
     default: s.bitchX("unrecognized symbol - ", sub); break;
     }
-    h.LengWord1 = static_cast<uint8_t>(s.nextchar());
+    auto LengWord1 = static_cast<uint8_t>(s.nextchar());
     auto LengWord2 = static_cast<uint8_t>(s.nextchar());
-    h.textEnd = codeStart + (h.LengWord1 | LengWord2 << 8);
+    h.text = codeText(s, codeStart, headerCode, LengWord1, LengWord2);
     SkipBytes(s, 7);
     h.page = static_cast<uint8_t>(s.nextchar());
     SkipBytes(s, h.page == 0 ? 6 : 10);
     return h;
 }
 
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd)
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, const CodeText& text)
 {
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
     putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
-    while (inputOffset(s) < textEnd) {
-        int16_t ch = s.nextchar();
-        if (s.atEnd())
-            break;
+    for (int16_t ch = 0; nextTextByte(s, text, ch);)
         translate5(s, ch);
-    }
     s.w.endGroup();
     s.w.headG.used = 1;
 }

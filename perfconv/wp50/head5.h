@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "perfconv.h"
+#include "wp50/varcode5.h"
 
 namespace perfconv {
 
@@ -13,16 +14,14 @@ struct HdFtHead {
     int16_t hdft = 0;        // 0 header, 1 footer
     char AorB = 0;           // 'A' or 'B'; 0 for an unrecognised subfunction
     uint8_t page = 0;        // occurrence byte; 0 switches the header or footer off
-    uint8_t LengWord1 = 0;   // low byte of the code's length
-    int64_t textEnd = 0;     // input offset of the code's closing length word
+    CodeText text;           // where the text ends
 };
 
 void doHdFter(Perfconv& s);
 HdFtHead getHdFtType(Perfconv& s);
-// The text ends where the code's closing length word begins (textEnd). A
-// text byte equal to the length's low byte does not end it: that would drop
-// the rest of the text.
-void setHF(Perfconv& s, int16_t hdft, uint8_t page, int64_t textEnd);
+// The text ends at the code's closing copies when the stored length is
+// confirmed, else at the first byte equal to the length's low byte.
+void setHF(Perfconv& s, int16_t hdft, uint8_t page, const CodeText& text);
 void setNoHF(Perfconv& s, int16_t hf);
 
 }  // namespace perfconv

@@ -6,8 +6,10 @@
 #include <initializer_list>
 
 #include "wp50/notes5.h"
+#include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
+#include "wp50/varcode5.h"
 
 namespace perfconv {
 
@@ -17,8 +19,10 @@ constexpr uint8_t tabCode = 0xC1;
 constexpr uint8_t indentCode = 0xC2;
 constexpr uint8_t endIndentCode = 0xC6;
 constexpr uint8_t pageFormatCode = 0xD0;
+constexpr uint8_t definitionCode = 0xD2;
 constexpr uint8_t endOfText = 0x83;  // ends centred, aligned and flush-right text
 constexpr uint8_t hardReturn = 0x0A;
+constexpr uint8_t kindMask = 0xF8;  // the kind of a 0xC1 code without its flag bits
 
 uint8_t nextByte(Perfconv& s) { return static_cast<uint8_t>(s.nextchar()); }
 
@@ -129,7 +133,8 @@ void doCnAgTabLm(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    uint8_t kind = nextByte(s);
+    // The low three bits of the kind byte are flags; the kind is the rest.
+    auto kind = static_cast<uint8_t>(nextByte(s) & kindMask);
     switch (kind) {
     case 0x00: doWP5Tab(s); break;
     case 0x40: doWP5Align(s); break;
@@ -289,15 +294,18 @@ void doWP5setSpace(Perfconv& s)
 
 void doWP5def(Perfconv& s)
 {
+    int64_t codeStart = inputOffset(s) - 1;
     auto sub = static_cast<int8_t>(s.nextchar());
     switch (sub) {
     case 0: case 1: case 2: case 5: case 6: case 7: case 8: skipData(s); break;
     case 3: case 4: doWP5noteOption(s); break;
     default:
-        // The rest of the code is skipped by its stored length: dispatched as
-        // bytes, a 0x00 byte in its data would end the whole conversion.
+        // A whole code is skipped by its stored length: dispatched as bytes,
+        // a 0x00 byte in its data would end the whole conversion. Anything
+        // else after the subfunction is dispatched as it stands.
         complain5(s, "Unrecognized WordPerfect definition code");
-        skipData(s);
+        if (wholeVariableCode(s, codeStart, definitionCode))
+            skipData(s);
         break;
     }
 }
@@ -310,7 +318,12 @@ void doWP5format(Perfconv& s)
     skipData(s);
     if (sub != 0)
         return;
+    // The byte behind the page end (the page break that goes with it) is
+    // consumed; the first byte of a code standing there instead is given
+    // back, so that the code is read whole and its operands are not text.
     uint8_t next = nextByte(s);
+    if (next >= 0xC0 && next <= 0xFE)
+        s.pushBackChar(static_cast<int8_t>(next));
     if (next == 0x0B || next == 0x8C || next == 0x91) {
         s.w.emitStr("\\/");
         advance(s);

@@ -10,6 +10,7 @@
 #include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
+#include "wp50/varcode5.h"
 
 namespace perfconv {
 
@@ -17,8 +18,12 @@ namespace {
 
 constexpr uint8_t noteMarkCode = 0x8D;
 constexpr uint8_t defCode = 0xD2;
+constexpr uint8_t noteCode = 0xD6;
 // Bytes of the closing length word, the subfunction and the closing 0xD6.
 constexpr int noteTrailer = 4;
+// The bytes after the ending low length byte: the high byte, the
+// subfunction and the closing 0xD6.
+constexpr int noteTail = 3;
 // Bytes of the note options ahead of the note line spacing.
 constexpr int noteOptionHead = 80;
 
@@ -49,31 +54,27 @@ void noteSpaceLine(Perfconv& s)
 }
 
 // Reads and drops the head of a note up to and including the 0x8D that opens
-// its text. The search ends at the code's closing length word (textEnd): a
-// note whose text holds no 0x8D then has no text, and the document after it
-// is not swallowed up to the next 0x8D.
-void skipNoteHead(Perfconv& s, int64_t textEnd)
+// its text. In a whole code the search ends at the code's closing length
+// word: a note whose text holds no 0x8D then has no text, and the document
+// after it is not swallowed up to the next 0x8D.
+void skipNoteHead(Perfconv& s, const CodeText& text)
 {
-    while (inputOffset(s) < textEnd) {
+    while (!text.confirmed() || inputOffset(s) < text.end) {
         auto b = static_cast<uint8_t>(s.nextchar());
         if (s.atEnd() || b == noteMarkCode)
             return;
     }
 }
 
-// Translates a note's text up to the code's closing length word (textEnd):
-// a code in the text that swallows the ending byte does not carry the
+// Translates a note's text. In a whole code it runs up to the closing length
+// word: a code in the text that swallows the ending byte does not carry the
 // document into the note, and a text byte equal to the length's low byte
 // does not end the text early. A note-number code in the text shows the
 // note's identifier.
-void noteText(Perfconv& s, int64_t textEnd)
+void noteText(Perfconv& s, const CodeText& text)
 {
-    while (inputOffset(s) < textEnd) {
-        int16_t ch = s.nextchar();
-        auto b = static_cast<uint8_t>(ch);
-        if (s.atEnd())
-            return;
-        if (b == noteMarkCode)
+    for (int16_t ch = 0; nextTextByte(s, text, ch);) {
+        if (static_cast<uint8_t>(ch) == noteMarkCode)
             doInsideNote(s);
         else
             translate5(s, ch);
@@ -91,9 +92,9 @@ void doWP5note(Perfconv& s)
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
     auto high = static_cast<uint8_t>(s.nextchar());
-    int64_t textEnd = codeStart + (L | high << 8);
+    CodeText text = codeText(s, codeStart, noteCode, L, high);
     if (high != noteMarkCode)
-        skipNoteHead(s, textEnd);
+        skipNoteHead(s, text);
     qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
     s.w.curGroup = &s.w.noteG;
@@ -101,14 +102,19 @@ void doWP5note(Perfconv& s)
     startNote(s, s.t4.noteNumber);
     noteSpaceLine(s);
     raisedNoteMark(s);
-    noteText(s, textEnd);
+    noteText(s, text);
     s.w.endGroup();
     nextNoteNumber(s);
     s.w.curGroup = saved;
-    // The rest of the code by its length: the closing length word, the
+    // A whole code is skipped by its length: the closing length word, the
     // subfunction and the closing 0xD6, which dispatched into the text would
     // end the whole conversion at the length's high byte when that is 0x00.
-    skipUpTo(s, textEnd + noteTrailer);
+    // Otherwise three bytes are dropped, as they would stand behind a text
+    // that ends at the length's low byte.
+    if (text.confirmed())
+        skipUpTo(s, text.end + noteTrailer);
+    else
+        SkipBytes(s, noteTail);
 }
 
 void doInsideNote(Perfconv& s) { raisedNoteMark(s); }

@@ -4,7 +4,6 @@
 
 #include "wp50/trans5.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,9 @@
 #include "wp50/head5.h"
 #include "wp50/layout5.h"
 #include "wp50/notes5.h"
+#include "wp50/span5.h"
 #include "wp50/units5.h"
+#include "wp50/varcode5.h"
 
 namespace perfconv {
 
@@ -41,29 +42,6 @@ void placeChar(Perfconv& s, uint8_t b)
 // The first variable-length code the dispatcher does not know.
 constexpr uint8_t firstUnknownVariableCode = 0xDC;
 
-// Whether the bytes after a variable-length code's byte hold the whole code:
-// a subfunction, a length N and N bytes that end in copies of the length, the
-// subfunction and the code byte. The reader is left where it was; the copies
-// are read where they lie, so a damaged document full of such bytes does not
-// read up to 64 KB ahead for each of them.
-bool wholeVariableCode(Perfconv& s, uint8_t code)
-{
-    constexpr uint16_t trailer = 4;
-    int64_t start = s.tell();
-    std::array<char, 3> head{};
-    if (s.inFile.readAt(start, head.data(), head.size()) != head.size())
-        return false;
-    auto n = static_cast<uint16_t>(static_cast<uint8_t>(head[1]) | static_cast<uint8_t>(head[2]) << 8);
-    int64_t end = start + static_cast<int64_t>(head.size()) + n;
-    if (n < trailer || (s.inputLimit >= 0 && end > s.inputLimit))
-        return false;
-    std::array<char, trailer> copy{};
-    if (s.inFile.readAt(end - trailer, copy.data(), copy.size()) != copy.size())
-        return false;
-    return std::string_view(copy.data(), 2) == std::string_view(head.data() + 1, 2) && copy[2] == head[0] &&
-           static_cast<uint8_t>(copy[3]) == code;
-}
-
 // An unanticipated byte is reported. A whole variable-length code that this
 // translator does not know (later versions write them) is then skipped by its
 // stored length: read as text, its operands, which hold 0x00 bytes, would end
@@ -72,7 +50,7 @@ bool wholeVariableCode(Perfconv& s, uint8_t code)
 void unanticipated(Perfconv& s, uint8_t b)
 {
     placeChar(s, b);
-    if (b >= firstUnknownVariableCode && wholeVariableCode(s, b))
+    if (b >= firstUnknownVariableCode && wholeVariableCode(s, inputOffset(s) - 1, b))
         skipVariable(s);
 }
 

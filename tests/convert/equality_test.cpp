@@ -58,6 +58,20 @@ std::string programError(const std::string& err)
     return text;
 }
 
+// The program's complaints: those it shows, and those its closing line
+// counts as not shown.
+size_t programComplaints(const std::string& err)
+{
+    size_t count = qztest::occurrences(err, " complaint: ");
+    const std::string notShown = " more complaints not shown";
+    size_t at = err.find(notShown);
+    if (at != std::string::npos) {
+        size_t start = err.rfind('\n', at) + 1;
+        count += std::stoul(err.substr(start, at - start));
+    }
+    return count;
+}
+
 void expectSameAsProgram(const Document& doc, const qz::Options& options)
 {
     SCOPED_TRACE(doc.name + " with " + describe(options));
@@ -65,7 +79,7 @@ void expectSameAsProgram(const Document& doc, const qz::Options& options)
     qz::Result r = qz::convert(doc.bytes, doc.format, options);
     ASSERT_TRUE(program.status == 0 || program.status == 2) << program.err;
     EXPECT_EQ(r.output, program.output);
-    EXPECT_EQ(r.complaintCount, qztest::occurrences(program.err, " complaint: "));
+    EXPECT_EQ(r.complaintCount, programComplaints(program.err));
     if (program.status == 0) {
         EXPECT_NE(r.status, qz::Status::failed) << r.error;
         EXPECT_EQ(r.status == qz::Status::convertedWithComplaints, r.complaintCount > 0);
@@ -103,6 +117,13 @@ TEST(SameAsPrograms, CorpusDocumentsThroughTheOtherConverter)
         doc.format = doc.format == qz::Format::ws ? qz::Format::wp42 : qz::Format::ws;
         expectSameAsProgram(doc, {});
     }
+}
+
+// More complaints than the programs show.
+TEST(SameAsPrograms, ManyComplaints)
+{
+    expectSameAsProgram({"1500 unanticipated codes", std::string(1500, '\x80'), qz::Format::wp42}, {});
+    expectSameAsProgram({"1500 control codes", std::string(1500, '\x10'), qz::Format::ws}, {});
 }
 
 TEST(SameAsPrograms, GeneratedDocuments) { expectAllSameAsPrograms(qztest::generatedDocuments()); }

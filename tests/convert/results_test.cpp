@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "fixtures.h"
@@ -114,6 +117,26 @@ TEST(Results, FolderFails)
         qz::Result r = qz::convertFile(dir.path().string(), format);
         EXPECT_EQ(r.status, qz::Status::failed);
         EXPECT_EQ(r.error, "can't read " + dir.path().string());
+    }
+}
+
+// A pipe is read as it comes: a WordStar document, read straight through,
+// converts as its bytes do, and a document of two bytes too.
+TEST(Results, FifoReadAsItComes)
+{
+    qztest::ScratchDir dir;
+    const std::string letter = qztest::readFile(std::filesystem::path(QZ_SOURCE_DIR) / "samples" / "letter.ws");
+    for (const std::string& doc : {letter, std::string("ab")}) {
+        SCOPED_TRACE(doc.size());
+        const std::string fifo = (dir.path() / "doc.ws").string();
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] { qztest::writeFile(fifo, doc); });
+        qz::Result r = qz::convertFile(fifo, qz::Format::ws);
+        writer.join();
+        EXPECT_NE(r.status, qz::Status::failed) << r.error;
+        EXPECT_EQ(r.output, qz::convert(doc, qz::Format::ws).output);
+        EXPECT_EQ(dir.files(), std::vector<std::string>{"doc.ws"});
+        std::filesystem::remove(fifo);
     }
 }
 

@@ -64,27 +64,30 @@ TEST(StarconvFullDisk, OutputIsAFatalErrorNamingIt)
     }
 }
 
-// A temporary file on a full disk, found while the text is written (the
-// long documents) or when the file is read back.
+// A temporary file outgrows a disk that holds 512 bytes a file (a write
+// beyond fails; the signal that would end the program at once is ignored,
+// as a full disk sends none), found while the text is written (the long
+// documents) or when the file is read back. No part of a document is left.
 TEST(StarconvFullDisk, TemporaryFileIsAFatalErrorNamingIt)
 {
     const struct {
         const char* temp;
         std::string document;
     } cases[] = {
-        {"main.TMP", lines(1)},
+        {"main.TMP", lines(20)},
         {"main.TMP", lines(20000)},
-        {"head.TMP", ".HE Title\r\n" + lines(1)},
-        {"foot.TMP", ".FO Footer\r\n" + lines(1)},
+        {"head.TMP", ".HE " + std::string(1000, 'h') + "\r\n" + lines(1)},
+        {"foot.TMP", ".FO " + std::string(1000, 'f') + "\r\n" + lines(1)},
         {"foot.TMP", ".FO " + std::string(100000, 'f') + "\r\n" + lines(1)},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
         writeFile("DOC.WS", c.document);
-        fs::create_symlink("/dev/full", c.temp);
-        Outcome o = convertHere(qz::TempPlace::workingDirectory);
-        EXPECT_EQ(o.status, 2) << c.temp;
-        EXPECT_TRUE(o.err.ends_with(std::string("\nSTARCONV error: can't write ") + c.temp)) << o.err;
+        int status = qztest::shell("trap '' XFSZ; ulimit -f 1; " + std::string(STARCONV_BIN) + " DOC.WS >/dev/null 2>err.txt");
+        EXPECT_EQ(status, 2) << c.temp;
+        const std::string err = qztest::readFile("err.txt");
+        EXPECT_TRUE(err.ends_with(std::string("\nSTARCONV error: can't write ") + c.temp)) << err;
+        EXPECT_EQ(qztest::readFile("DOC.QZD"), "") << c.temp;
     }
 }
 

@@ -68,11 +68,16 @@ std::string wp5(const std::string& body) { return wp5Prefix() + body; }
 
 // A 5.0 footnote: the code, its subfunction, the length 9 (whose low byte
 // ends the text), 0x8D, the text, the length, subfunction and code again.
-const std::string note50 = std::string("\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 14);
+const std::string note50 = std::string("\xD6\x00\x09\x00\x8DNote\x09\x00\x00\xD6", 13);
 // A 5.0 header A on every page: the length 28, seven bytes, the occurrence
 // byte, ten bytes, the text ended by the length's low byte, then the rest.
 const std::string header50 = std::string("\xD5\x00\x1C\x00", 4) + std::string(7, '\0') + "\x01" + std::string(10, '\0') +
                              "Head  \x1C" + std::string("\x00\x00\xD5", 3);
+
+// Runs a command with every file it writes limited to 512 bytes: a write
+// beyond that fails as on a full disk (the signal that would end the
+// program at once is ignored, as a full disk sends none).
+int onSmallDisk(const std::string& command) { return qztest::shell("trap '' XFSZ; ulimit -f 1; " + command); }
 
 struct FullTempCase {
     const char* name;
@@ -82,26 +87,27 @@ struct FullTempCase {
 
 class FullTemporary : public ::testing::TestWithParam<FullTempCase> {};
 
-// A temporary file lies on a full disk: the run stops with the temporary
+// A temporary file outgrows the disk: the run stops with the temporary
 // file's name, whether the failure shows while the text is written (a long
-// document) or only when the file is read back (a short one).
+// document) or only when the file is read back (a short one), and leaves no
+// part of a document behind. Only the named file outgrows the limit.
 TEST_P(FullTemporary, IsAFatalErrorNamingTheTemporaryFile)
 {
     const FullTempCase& c = GetParam();
     ScratchDir dir;
     writeFile("in.wp", c.document);
-    fs::create_symlink("/dev/full", c.temp);
-    Outcome o = convert("out.qz", qz::TempPlace::workingDirectory);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_TRUE(endsWith(o.err, std::string("\nPERFCONV error: can't write ") + c.temp)) << o.err;
+    EXPECT_EQ(onSmallDisk(std::string(PERFCONV_BIN) + " in.wp out.qz 2>err.txt"), 2);
+    const std::string err = qztest::readFile("err.txt");
+    EXPECT_TRUE(endsWith(err, std::string("\nPERFCONV error: can't write ") + c.temp)) << err;
+    EXPECT_EQ(qztest::readFile("out.qz"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Perfconv, FullTemporary,
-                         ::testing::Values(FullTempCase{"mainShort", "main.TMP", lines(1)},
+                         ::testing::Values(FullTempCase{"mainShort", "main.TMP", lines(20)},
                                            FullTempCase{"mainLong", "main.TMP", lines(20000)},
-                                           FullTempCase{"noteShort", "note.TMP", wp5("Text" + note50)},
+                                           FullTempCase{"noteShort", "note.TMP", wp5(repeated("Text" + note50, 20))},
                                            FullTempCase{"noteLong", "note.TMP", wp5(repeated("Text" + note50, 5000))},
-                                           FullTempCase{"headShort", "head.TMP", wp5(header50 + "Text")},
+                                           FullTempCase{"headShort", "head.TMP", wp5(repeated(header50, 20) + "Text")},
                                            FullTempCase{"headLong", "head.TMP", wp5(repeated(header50, 5000) + "Text")}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -54,7 +54,7 @@ std::vector<DotCase> cases()
         {"UnknownCommandIsText", ".XX text\r\n", with(132, 1, 9, 0, 12), crlfLines({"\\+", ".XX text\\,", "\\+", "\\="})},
         {"LeadingBlankIsNoCommand", " .PL 10", with(132, 1, 9, 0, 12), crlfLines({"\\+", " .PL 10", "\\="})},
         {"LeadingTabIsNoCommand", "x\r\n\t.PL 10", with(132, 1, 9, 0, 12),
-         crlfLines({"\\+", "x\\,", "\\+", "\\+", ".PL 10", "\\="})},
+         crlfLines({"\\+", "x\\,", "\\+", "\\+", "\\ \\ \\ \\ \\[.PL 10", "\\="})},
         {"FirstLineIsExaminedWhateverItsFirstByte", "\xAEPL 10\r\nx", with(20, 1, 9, 0, 12), textLine},
         {"LaterLineMustBeginPrintable", "x\r\n\xAEPL 10\r\n", with(132, 1, 9, 0, 12),
          crlfLines({"\\+", "x\\,", "\\+", "\\+", ".PL 10\\,", "\\+", "\\="})},

@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"PlainStopsAtCtrlZ", " ab\x1A" "cd", {}, " ab"},
                       EndCase{"PlainEndsWithTheInput", " ab cd", {}, " ab cd"},
                       EndCase{"PlainPassesANulOn", std::string(" ab\0cd", 6), {}, " abcd"},
-                      EndCase{"PlainStopsAtFF", " ab\xFF" "cd", {}, " ab"},
+                      // 0xFF is DEL with bit 7, not the end of the document.
+                      EndCase{"PlainDropsEachFF", " ab\xFF\xFF" "cd", {}, " abcd"},
+                      EndCase{"TrickDropsAnFFBeforeAWord", "ab \xFF" "cd", {"-t:macros.tm"}, "ab cd"},
                       EndCase{"TrickStopsAtCtrlZ", "ab c\x1A" "d", {"-t:macros.tm"}, "ab c"},
                       EndCase{"TrickEndsWithTheInput", "ab cd", {"-t:macros.tm"}, "ab cd"},
                       EndCase{"TrickStopsAtANul", std::string("ab c\0d", 6), {"-t:macros.tm"}, "ab c"},

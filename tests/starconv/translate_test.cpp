@@ -1,5 +1,6 @@
 // The character translator: text with bit 7, the toggles, returns, form
-// feeds, skips, the complaint and extended-character runs.
+// feeds, tabs, double strike and strike-out, the complaint and
+// extended-character runs.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,6 @@ std::vector<TransCase> cases()
     return {
         {"BitSevenIsCleared", " \xC1\xE2\xA0z", line(" Ab z"), ""},
         {"WordPathClearsBitSevenToo", "\xC1\xE2 z", line("Ab z"), ""},
-        {"TabComplainsAndPlacesNothing", " a\tb", line(" ab"), complaint},
         {"EachControlCodeComplains", " a\x10\x15\x1D" "b", line(" ab"), complaint + complaint + complaint},
         {"HyphenCodesPlaceAHyphen", " a-b\x1F" "c\x9F" "d\x1E" "e", line(" a-b-c-de"), ""},
         {"SilentCodes", " a\x01\x03\x05\x06\x07\x08\x0E\x0F\x11\x12\x17\x0A\x8A\0b"s, line(" ab"), ""},
@@ -50,9 +50,15 @@ std::vector<TransCase> cases()
         {"SecondCrIsDroppedAsTheLf", "a\r\rb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
         {"SoftReturnAppendsABlank", "a\x8D\nb", crlfLines({"\\+", "a ", "\\+", "\\+", "b", "\\="}), ""},
         {"FormFeedGoesAheadOfTheLine", " ab\x0C" "cd\r\n", crlfLines({"\f", "\\+", " abcd\\,", "\\+", "\\="}), ""},
-        {"CtrlDSkipsToTheNextCtrlD", " a\x04hidden\x04" "b", line(" ab"), ""},
-        {"UnpairedCtrlDDropsTheRest", " a\x04rest\r\nmore", line(" a"), ""},
-        {"CtrlXSkipsToTheNextCtrlX", " a\x18hid\rden\x18" "b", line(" ab"), ""},
+        {"CtrlDKeepsItsText", " a\x04" "double\x04" "b", line(" adoubleb"), ""},
+        {"UnpairedCtrlDKeepsTheRest", " a\x04rest\r\nmore", crlfLines({"\\+", " arest\\,", "\\+", "\\+", "more", "\\="}), ""},
+        {"CtrlXKeepsItsText", " a\x18struck\x18" "b", line(" astruckb"), ""},
+        // WordStar sets bit 7 of the code that closes a span at a word's
+        // end; with no span of its own open, such a byte is text.
+        {"BitSevenCtrlDClosesTheSpan", " \x04" "a\x84 b\x84", line(" a b\x04"), ""},
+        {"BitSevenCtrlXClosesTheSpan", " \x18" "a\x98 b\x98", line(" a b\x18"), ""},
+        {"EachSpanIsClosedByItsOwnCode", " \x04" "a\x98" "b\x84" "c", line(" a\x18" "bc"), ""},
+        {"SpanInTheFirstWord", "\x04" "ab\x84 c", line("ab c"), ""},
         {"ExtendedRun", " \x1B\x84\xE0\x1C" "z", line(" \\5a\\1\\7a\\1z"), ""},
         {"ExtendedRunOfABackslash", " \x1B\\\x1C", line(" \\\\"), ""},
         {"UnclosedRunMapsTheLineEnd", " \x1B\x84\r\n", line(" \\5a\\1  "), ""},
@@ -61,6 +67,20 @@ std::vector<TransCase> cases()
         {"RunAloneOnItsLineIsWritten", "\x1B\x15", line("\\6S\\1 "), ""},
         {"RunAloneOnTheLastLineIsWritten", "x\r\n\x1B\x15",
          crlfLines({"\\+", "x\\,", "\\+", "\\+", "\\6S\\1", "\\="}), ""},
+        // A tab ends on the next multiple of five, its last column the tab
+        // mark, the columns before it fixed blanks (one at least).
+        {"TabGoesToTheNextStop", " a\tb", line(" a\\ \\ \\[b"), ""},
+        {"TabFromOneBeforeAStop", " abc\td", line(" abc\\ \\ \\ \\ \\ \\[d"), ""},
+        {"TabFromTwoBeforeAStop", " ab\tc", line(" ab\\ \\[c"), ""},
+        {"TabAtTheStartOfALine", "x\r\n\ty", crlfLines({"\\+", "x\\,", "\\+", "\\+", "\\ \\ \\ \\ \\[y", "\\="}), ""},
+        // The first word of the document loses bit 7 before it is
+        // translated; in the text after it a 0x89 is placed as its low bits.
+        {"BitSevenTabOfTheFirstWord", "\x89x", line("\\ \\ \\ \\ \\[x"), ""},
+        {"BitSevenTabInTheTextIsPlaced", " b\x89" "c", line(" b\tc"), ""},
+        // The tab's fixed blanks are break points: a long line is split at
+        // the last of them.
+        {"LongLineSplitsAtItsTab", "a\t" + std::string(80, 'x') + "\r\n",
+         crlfLines({"\\+", "a\\ \\ ", "\\+", "\\ \\[" + std::string(80, 'x') + "\\,", "\\+", "\\="}), ""},
         {"LongLineIsWrittenTwice", std::string(80, 'x') + "\r\n",
          crlfLines({"\\+", "", "\\+", std::string(80, 'x') + "\\,", "\\+", "\\="}), ""},
     };

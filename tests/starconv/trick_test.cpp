@@ -55,8 +55,9 @@ std::vector<TrickCase> cases()
          "\nSTARCONV complaint: a trick macro word is longer than 29 bytes in the macro input file."},
         {"ExtendedCharInAWordLosesBitSeven", "pi 7 p", "x\x1B\xC1\x1C", "xA", ""},
         {"ZeroWithBitSevenLeavesTheWord", "pi 7 p", "p\x80i", "\\7p\\1", ""},
-        {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\7p\\1",
-         "\nSTARCONV complaint: unanticipated Wordstar code."},
+        {"EachWordOfTheLineIsMatched", "pi 7 p", "a pi\tpi", "a \\7p\\1\\ \\[\\7p\\1", ""},
+        // The word path clears bit 7, so a 0x89 in a word is a tab.
+        {"BitSevenTabInAWord", "pi 7 p", "pi\x89pi", "\\7p\\1\\ \\ \\ \\[\\7p\\1", ""},
     };
 }
 

@@ -53,6 +53,17 @@ bool endsWith(std::string_view s, std::string_view tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+int64_t complaintTotal(std::string_view err)
+{
+    int64_t shown = static_cast<int64_t>(occurrences(err, " complaint: "));
+    constexpr std::string_view tail = " more complaints not shown";
+    size_t end = err.rfind(tail);
+    if (end == std::string_view::npos)
+        return shown;
+    size_t start = err.rfind('\n', end) + 1;
+    return shown + std::stoll(std::string(err.substr(start, end - start)));
+}
+
 std::string fills(int n)
 {
     std::string s;
@@ -101,6 +112,19 @@ void writeFile(const fs::path& p, std::string_view bytes)
 {
     std::ofstream out(p, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void makeLink(Link kind, const std::string& target, const std::string& name)
+{
+    if (kind == Link::symbolic)
+        fs::create_symlink(target, name);
+    else
+        fs::create_hard_link(target, name);
+}
+
+std::string plantedName(const PlantedCase& c)
+{
+    return std::string(c.temp, 4) + (c.kind == Link::symbolic ? "_symbolic" : "_hard") + (c.targetExists ? "" : "_dangling");
 }
 
 ScratchDir::ScratchDir() : previous_(fs::current_path())

@@ -31,6 +31,10 @@ size_t occurrences(std::string_view text, std::string_view piece);
 // Whether s ends with tail.
 bool endsWith(std::string_view s, std::string_view tail);
 
+// How many complaints a run made: the complaint lines shown, and those
+// that the closing line "N more complaints not shown" counts.
+int64_t complaintTotal(std::string_view err);
+
 // n fixed blanks, "\ " each: the fill of a base row up to a margin.
 std::string fills(int n);
 
@@ -49,6 +53,29 @@ std::string readFile(const std::filesystem::path& p);
 // Writes out what the stream gathered and reads it all back from the start.
 std::string readBack(qz::TextStream& s);
 void writeFile(const std::filesystem::path& p, std::string_view bytes);
+
+// How a name is made to reach a file.
+enum class Link {
+    symbolic,  // a symbolic link to the target, which need not exist
+    hard,      // a second name of the target
+};
+void makeLink(Link kind, const std::string& target, const std::string& name);
+
+// One link made for a test: name made to reach target.
+struct LinkStep {
+    Link kind;
+    const char* target;
+    const char* name;
+};
+
+// A link planted at a temporary name, to a file that exists or does not.
+struct PlantedCase {
+    const char* temp;
+    Link kind;
+    bool targetExists;
+};
+// A test name for a planted link: "main_symbolic", "foot_hard", ...
+std::string plantedName(const PlantedCase& c);
 
 // A fresh directory that is the working directory while the object lives.
 class ScratchDir {

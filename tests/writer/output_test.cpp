@@ -16,7 +16,7 @@ std::string merge(WriterRig& rig)
 {
     qztest::ScratchDir dir;
     TextStream out;
-    EXPECT_TRUE(out.create("out.qz", false));
+    EXPECT_TRUE(out.openKept("out.qz", false));
     rig.w.mergeFiles(out, "out.qz");
     return qztest::readFile("out.qz");
 }

@@ -188,21 +188,25 @@ TEST(BufferedStream, WritesOutWhatItHoldsWhenItGoesAwayUnclosed)
 {
     qztest::ScratchDir dir;
     {
+        qz::TempFolder folder;
         TextStream s;
-        ASSERT_TRUE(s.create("t.TMP", true));
+        ASSERT_TRUE(s.adopt(folder.replace("t.TMP"), true));
         s.putText("left\n");
     }
     EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "left\r\n");
 }
 
-TEST(BufferedStream, CreatingAgainOnItsFileStartsItEmpty)
+// A header that replaces the one before it empties its stream in place:
+// what the stream held, gathered or already in the file, is gone.
+TEST(BufferedStream, EmptyingStartsItAgain)
 {
     qztest::ScratchDir dir;
     for (size_t oldSize : {size_t{3}, size_t{200001}}) {
+        qz::TempFolder folder;
         TextStream s;
-        ASSERT_TRUE(s.create("t.TMP", true));
+        ASSERT_TRUE(s.adopt(folder.replace("t.TMP"), true));
         s.putRaw(std::string(oldSize, 'o'));
-        ASSERT_TRUE(s.create("t.TMP", true));
+        ASSERT_TRUE(s.empty());
         s.putRaw("new");
         EXPECT_EQ(readBack(s), "new") << oldSize;
         EXPECT_TRUE(s.close());

@@ -173,6 +173,29 @@ TEST(LineSpace, NeverNarrowsRowsTheLineAlreadyUses)
     EXPECT_EQ(rig.w.mainG.Subs, 1);
 }
 
+// Rows an earlier spacing added hold nothing: a later spacing sets the
+// extents anew. Rows that hold text stay written.
+TEST(LineSpace, RowsWithTextStayEmptyRowsGo)
+{
+    struct Case {
+        const char* title;
+        int textRow;  // a row given text before the second spacing; -1 none
+        int supers, subs;
+    };
+    for (const Case& c : {Case{"empty rows", -1, 1, 0}, Case{"text two rows up", 3, 2, 0},
+                          Case{"text one row down", 6, 1, 1}}) {
+        WriterRig rig;
+        rig.w.mainG.LineSpacing = 3.0;
+        rig.w.updateLineSpace();
+        if (c.textRow >= 0)
+            rig.w.mainG.Rows[static_cast<size_t>(c.textRow)].line = "x";
+        rig.w.mainG.LineSpacing = 1.0;
+        rig.w.updateLineSpace();
+        EXPECT_EQ(rig.w.mainG.Supers, c.supers) << c.title;
+        EXPECT_EQ(rig.w.mainG.Subs, c.subs) << c.title;
+    }
+}
+
 TEST(Scripts, HalfLineMoveAsTheItemIsFollowedByAPlainMoveBack)
 {
     ItemHost host;

@@ -253,8 +253,10 @@ TEST(Wp42Nesting, HundredThousandNestedCentreCodesFinish)
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.output, qztest::perfHeader + crlfLines({"\\+", fills(20) + "x", "\\="}));
     // 200 codes open; each further one is dropped twice: its opening byte,
-    // then its closing byte met as an opening one.
-    EXPECT_EQ(count(c.err, "codes nested too deeply"), 2u * (100000 - 200));
+    // then its closing byte met as an opening one. The first thousand
+    // complaints are shown.
+    EXPECT_EQ(count(c.err, "codes nested too deeply"), 1000u);
+    EXPECT_EQ(qztest::complaintTotal(c.err), 2 * (100000 - 200));
 }
 
 TEST(Wp42Nesting, DeepScriptsAndFlushRightFinish)

@@ -273,16 +273,47 @@ TEST(WP5Box, NestedBoxKeepsEachCaption)
     EXPECT_NE(c.output.find("\\4Figure 2\\1Out "), std::string::npos);
 }
 
-// The 44th figure box's number character is a backslash; it is doubled so
-// that it does not start an escape.
-TEST(WP5Box, BackslashNumberIsDoubled)
+struct BoxNumberCase {
+    const char* name;
+    int sub;
+    int count;          // boxes of the kind; the last one is looked at
+    std::string label;  // its label, in bold, and the caption "x" after it
+    int pos;            // the column after the caption of the last box
+};
+
+void PrintTo(const BoxNumberCase& k, std::ostream* os) { *os << k.name; }
+
+class WP5BoxNumbers : public ::testing::TestWithParam<BoxNumberCase> {};
+
+// The boxes stand on lines of their own; the last one is anchored as a
+// character, so its caption line stays open and its column can be read.
+TEST_P(WP5BoxNumbers, AreWrittenInDecimal)
 {
+    const BoxNumberCase& k = GetParam();
     std::string area;
-    for (int i = 0; i < 44; ++i)
-        area += box({.text = "Hi"});
+    for (int i = 1; i < k.count; ++i)
+        area += box({.sub = k.sub, .caption = caption("x"), .text = "Hi"});
+    area += box({.sub = k.sub, .anchor = 2, .caption = caption("x"), .text = "Hi"});
     Conversion c = perfconvBytes(wp5(area));
-    EXPECT_NE(c.output.find("\\4Figure \\\\\\1 "), std::string::npos);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_NE(c.output.find(k.label), std::string::npos);
+    if (k.pos < 0)
+        return;
+    wp5test::Wp5Rig rig(area);
+    rig.run();
+    EXPECT_EQ(rig.base().pos, k.pos);
 }
+
+// A figure or text box label starts at column 19, a table label at 20.
+INSTANTIATE_TEST_SUITE_P(
+    Counters, WP5BoxNumbers,
+    ::testing::Values(BoxNumberCase{"NinthFigure", 0, 9, "\\4Figure 9\\1x", 19 + 7 + 1 + 1},
+                      BoxNumberCase{"TenthFigure", 0, 10, "\\4Figure 10\\1x", 19 + 7 + 2 + 1},
+                      BoxNumberCase{"FortyFourthFigure", 0, 44, "\\4Figure 44\\1x", 19 + 7 + 2 + 1},
+                      BoxNumberCase{"TwelfthTextBox", 2, 12, fills(19) + "\\412\\1x", 19 + 2 + 1},
+                      // A table box's caption line ends at its thick line.
+                      BoxNumberCase{"TwoHundredEighthTable", 1, 208, fills(20) + "\\4Table 208\\1x \r\n", -1}),
+    [](const ::testing::TestParamInfo<BoxNumberCase>& info) { return std::string(info.param.name); });
 
 TEST(WP5Box, BoxesNestedInBoxTextStopAtTheBound)
 {

@@ -80,6 +80,15 @@ inline std::string caption(std::string_view text) { return "\x8E" + std::string(
 
 inline std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
+// The lines of a note with default options: its start line, the empty line,
+// the raised identifier mark and the text.
+inline std::string noteLines(char id, std::string_view text)
+{
+    std::string mark = blanks(10) + "\\F" + id;
+    return crlfLines({std::string("\\N") + id, "\\+", fills(10) + "\\,", "\\+" + mark, fills(11) + std::string(text),
+                      "\\="});
+}
+
 // The note separator block with the default margins.
 inline std::string separatorLines()
 {

@@ -80,10 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(19, "\\[.....x")})},
         DocCase5{"a margin release runs to its hard return", tabCode(0x80, 5) + "ab\ncd",
                 doc({"\\+", F(5, "ab\\,"), "\\+", F(10, "cd")})},
-        DocCase5{"another kind swallows the hard return that ends its text", tabCode(0x02, 20) + "ab\nc",
+        DocCase5{"another kind swallows the hard return that ends its text", tabCode(0x10, 20) + "ab\nc",
                 doc({"\\+", F(20, "abc")})},
-        DocCase5{"another kind's text ends at 0x83 too", tabCode(0x02, 20) + "ab\x83\nc",
+        DocCase5{"another kind's text ends at 0x83 too", tabCode(0x10, 20) + "ab\x83\nc",
                 doc({"\\+", F(20, "ab\\,"), "\\+", F(10, "c")})}));
+
+// The low three bits of the kind byte are flags: the kind is read without
+// them, so a tab written as 0x02 keeps its line's hard return.
+INSTANTIATE_TEST_SUITE_P(
+    Wp5TabKindFlags, Wp5LayoutCases,
+    ::testing::Values(
+        DocCase5{"kind 0x02 is a tab", tabCode(0x02, 20) + "ab\nc", doc({"\\+", F(19, "\\[ab\\,"), "\\+", F(10, "c")})},
+        DocCase5{"two tabs of kind 0x02 on one line", tabCode(0x02, 20) + "a" + tabCode(0x02, 30) + "b\nc",
+                doc({"\\+", F(19, "\\[a") + F(8, "\\[b\\,"), "\\+", F(10, "c")})},
+        DocCase5{"kind 0x45 is a tab alignment", tabCode(0x45, 30) + "12\x83.", doc({"\\+", F(30, "12\\].")})},
+        DocCase5{"kind 0x63 is a flush right", tabCode(0x63, 60) + "end\x83" "x", doc({"\\+", F(60, "endx")})},
+        DocCase5{"kind 0x77 is a flush right with dot leader", tabCode(0x00, 20) + tabCode(0x77, 25) + "x\x83",
+                doc({"\\+", F(19, "\\[.....x")})},
+        DocCase5{"kind 0x81 is a margin release", tabCode(0x81, 5) + "ab\ncd",
+                doc({"\\+", F(5, "ab\\,"), "\\+", F(10, "cd")})},
+        DocCase5{"kind 0xE7 is a centring", tabCode(0xE7, 30) + "ab\x83" "c", doc({"\\+", F(30, "abc")})},
+        DocCase5{"kind 0x12 is still off the list", tabCode(0x12, 20) + "ab\nc", doc({"\\+", F(20, "abc")})}));
 
 INSTANTIATE_TEST_SUITE_P(
     Wp5Indents, Wp5LayoutCases,
@@ -117,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                 doc({"\\+", F(10, "a\\/\f\\,"), "\\+", "", "\\+", F(10, "b")})},
         DocCase5{"a page end swallows the letter behind it", "a" + pageEnd() + "xb",
                 doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", F(10, "b")})},
-        DocCase5{"another format subfunction is skipped", "a" + pageEnd(1) + "b", doc({"\\+", F(10, "ab")})}));
+        DocCase5{"another format subfunction is skipped", "a" + pageEnd(1) + "b", doc({"\\+", F(10, "ab")})},
+        DocCase5{"a page end gives back an attribute code behind it", "a" + pageEnd() + boldOn + "b" + boldOff,
+                doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", "\\4" + F(10, "b\\1")})},
+        DocCase5{"a page end gives back a line spacing code behind it", "a" + pageEnd() + spacingCode(0, 2) + "b",
+                doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", "\\+", F(10, "b"), "\\-"})},
+        DocCase5{"a page end swallows 0xBF behind it", "a" + pageEnd() + "\xBF" "b",
+                doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", F(10, "b")})},
+        DocCase5{"a page end swallows 0xFF behind it", "a" + pageEnd() + "\xFF" "b",
+                doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", F(10, "b")})}));
 
 struct ComplaintCase5 {
     const char* title;
@@ -144,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComplaintCase5{"flush right", tabCode(0x60, 20, 'A') + "x\x83", "bad flush right text sequence"},
                       ComplaintCase5{"dot leader", tabCode(0x70, 20, 'A') + "x\x83", "bad flush right text sequence"},
                       ComplaintCase5{"margin release", tabCode(0x80, 20, 'A') + "x\n", "bad flush right text sequence"},
-                      ComplaintCase5{"another kind", tabCode(0x05, 20, 'A') + "x\x83",
+                      ComplaintCase5{"another kind", tabCode(0x10, 20, 'A') + "x\x83",
                                     "bad center/align/tab/left margin release text sequence"},
                       ComplaintCase5{"indent", indentCode(0, 0, 15, 'A') + "x", "bad indent sequence"},
                       ComplaintCase5{"end of indent", indentCode(0, 0, 15) + "x" + bytes({0xC6, 1, 2, 3, 4, 'A'}),
@@ -176,16 +201,22 @@ TEST(Wp5Layout, RefusedCodesLeaveTheRestToTheDispatcher)
     }
 }
 
-TEST(Wp5Layout, UnrecognizedDefinitionIsSkippedByItsStoredLength)
+// An unrecognized subfunction is reported. A whole code (its length, 7,
+// leads to the copies of the length, the subfunction and 0xD2) is skipped;
+// in a code whose length nothing confirms nothing more is read, and its
+// length byte comes next.
+TEST(Wp5Layout, UnrecognizedDefinitionIsSkippedOnlyWhenWhole)
 {
-    // Subfunction, a length of 3, three bytes of data with a 0x00 among
-    // them, then the text after the code.
-    for (std::string sub : {"\x09", "\x80"}) {
-        Wp5Rig rig(sub + std::string("\x03\x00" "a\0b" "Z", 6));
-        perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(0xD2)));
-        EXPECT_EQ(complaints(rig.err.str()),
-                  std::vector<std::string>{complaint("Unrecognized WordPerfect definition code")});
-        EXPECT_EQ(rig.s.nextchar(), 'Z');
+    for (int sub : {0x09, 0x80}) {
+        std::string whole = bytes({sub, 7, 0, 'a', 0, 'b', 7, 0, sub, 0xD2});
+        std::string cut = bytes({sub, 3, 0, 'a', 0, 'b'});
+        for (const auto& [input, next] : {std::pair{whole, 'Z'}, std::pair{cut, '\x03'}}) {
+            Wp5Rig rig("\xD2" + input + "Z");
+            perfconv::translate5(rig.s, rig.s.nextchar());
+            EXPECT_EQ(complaints(rig.err.str()),
+                      std::vector<std::string>{complaint("Unrecognized WordPerfect definition code")});
+            EXPECT_EQ(rig.s.nextchar(), next);
+        }
     }
 }
 
@@ -262,6 +293,16 @@ INSTANTIATE_TEST_SUITE_P(Wp5, Wp5Spacing,
                                            SpacingCase5{0xC0, 1, 2, 1}, SpacingCase5{0x80, 2, 2, 2},
                                            SpacingCase5{0x00, 127, 5, 5}, SpacingCase5{0xFF, 127, 5, 5},
                                            SpacingCase5{0x00, 0xFF, 1, 0}));
+
+// A later version's table group right behind a page end: given back, it is
+// reported and skipped whole, and its 0x00 bytes do not end the document.
+TEST(Wp5Layout, PageEndGivesBackAWholeUnknownCode)
+{
+    std::string tableGroup = bytes({0xDD, 0x01, 0x07, 0x00, 'x', 0x00, 'y', 0x07, 0x00, 0x01, 0xDD});
+    qztest::Conversion r = perfconvBytes(wp5("a" + pageEnd() + tableGroup + "b"));
+    EXPECT_EQ(r.output, doc({"\\+", F(10, "a\f\\,"), "\\+", "", "\\+", F(10, "b")}));
+    EXPECT_EQ(complaints(r.err), std::vector<std::string>{complaint("unanticipated code: \xDD", 2)});
+}
 
 TEST(Wp5Layout, PageEndsCountThePagesOfTheComplaints)
 {

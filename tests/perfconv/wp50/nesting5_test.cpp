@@ -21,45 +21,55 @@ long countOf(const std::vector<std::string>& found, const std::string& message)
 }
 
 constexpr int deep = 100000;
+// A nest whose complaints all fit under the limit of those shown, so that
+// every refusal can be counted.
+constexpr int countedDeep = perfconv::maxNesting + 100;
 const std::string tooDeep = complaint("codes nested too deeply");
+
 // Each code beyond the bound is refused, and so is the closing byte of its
 // code, which is an opening byte again.
-constexpr long refusals = 2L * (deep - perfconv::maxNesting);
+void expectRefusals(const std::string& err, int depth)
+{
+    EXPECT_EQ(countOf(complaints(err), tooDeep), 2L * (depth - perfconv::maxNesting));
+}
+
+// Nests made by a function of their depth: the deep one finishes with its
+// text, the counted one shows every refusal.
+template <typename Nest>
+void expectNestFinishes(Nest nest, bool textArrives)
+{
+    qztest::Conversion r = perfconvBytes(wp5(nest(deep)));
+    EXPECT_EQ(r.status, 0);
+    if (textArrives) {
+        EXPECT_NE(r.output.find("x"), std::string::npos);
+    }
+    expectRefusals(perfconvBytes(wp5(nest(countedDeep))).err, countedDeep);
+}
 
 TEST(Wp5Nesting, OneHundredThousandNestedAttributesFinish)
 {
-    std::string body = repeated(bytes({0xC3, 7, 0xC3}), deep) + "x" + repeated(bytes({0xC4, 7, 0xC4}), deep);
-    qztest::Conversion r = perfconvBytes(wp5(body));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
-    EXPECT_NE(r.output.find("x"), std::string::npos);
+    expectNestFinishes(
+        [](int n) { return repeated(bytes({0xC3, 7, 0xC3}), n) + "x" + repeated(bytes({0xC4, 7, 0xC4}), n); }, true);
 }
 
 TEST(Wp5Nesting, OneHundredThousandNestedBoldAttributesFinish)
 {
-    std::string body = repeated(bytes({0xC3, 12, 0xC3}), deep) + "x" + repeated(bytes({0xC4, 12, 0xC4}), deep);
-    qztest::Conversion r = perfconvBytes(wp5(body));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
+    expectNestFinishes(
+        [](int n) { return repeated(bytes({0xC3, 12, 0xC3}), n) + "x" + repeated(bytes({0xC4, 12, 0xC4}), n); }, false);
 }
 
 TEST(Wp5Nesting, OneHundredThousandNestedCentresFinish)
 {
     // Column 0x0202 and skipped bytes 0x02: the refused codes' bytes are
     // ignored codes, apart from the kind byte 0xE0.
-    std::string centre = bytes({0xC1, 0xE0, 2, 2, 2, 2, 2, 2, 0xC1});
-    qztest::Conversion r = perfconvBytes(wp5(repeated(centre, deep) + "x" + std::string(deep, '\x83')));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
-    EXPECT_NE(r.output.find("x"), std::string::npos);
+    const std::string centre = bytes({0xC1, 0xE0, 2, 2, 2, 2, 2, 2, 0xC1});
+    expectNestFinishes([&](int n) { return repeated(centre, n) + "x" + std::string(n, '\x83'); }, true);
 }
 
 TEST(Wp5Nesting, OneHundredThousandNestedIndentsFinish)
 {
-    std::string indent = bytes({0xC2, 1, 2, 2, 2, 2, 2, 2, 15, 1, 0xC2});
-    qztest::Conversion r = perfconvBytes(wp5(repeated(indent, deep) + "x"));
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(countOf(complaints(r.err), tooDeep), refusals);
+    const std::string indent = bytes({0xC2, 1, 2, 2, 2, 2, 2, 2, 15, 1, 0xC2});
+    expectNestFinishes([&](int n) { return repeated(indent, n) + "x"; }, false);
 }
 
 TEST(Wp5Nesting, ARefusedCodeDropsItsOpeningByteOnly)

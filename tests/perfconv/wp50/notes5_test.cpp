@@ -8,15 +8,6 @@
 namespace qztest {
 namespace {
 
-// The lines of a note with default options: its start line, the empty line,
-// the raised identifier mark and the text.
-std::string noteLines(char id, std::string_view text)
-{
-    std::string mark = blanks(10) + "\\F" + id;
-    return crlfLines({std::string("\\N") + id, "\\+", fills(10) + "\\,", "\\+" + mark, fills(11) + std::string(text),
-                      "\\="});
-}
-
 std::string twoNotesExpected()
 {
     return perfHeader + noteLines('!', "Hi") + noteLines('"', "Yo") + separatorLines() +
@@ -93,9 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase5{"LargestSpaceStaysWithinFiveRows", 0, 1, 0x7FFF, 5, 5, 1, 0},
         OptionCase5{"NegativeSpaceAddsNoRows", 0, 1, 0x8000, 1, 0, 1, 0},
         // The fraction byte is unsigned: 0xC0 0x01 is 1.75 lines, one row
-        // below and one more above for the pending note line.
-        OptionCase5{"FractionIsUnsigned", 0xC0, 1, 0, 2, 1, 2, 1},
-        OptionCase5{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 1, 1, 1}),
+        // below and one more above for the pending note line. The empty
+        // line holds no text and gets the rows of the space alone.
+        OptionCase5{"FractionIsUnsigned", 0xC0, 1, 0, 1, 0, 2, 1},
+        OptionCase5{"QuarterFractionAddsOneRowBelow", 0x40, 1, 0, 1, 0, 1, 1},
+        // Triple spacing (3 above, 2 below) does not widen the empty line
+        // that 400 units give (2 above, 2 below).
+        OptionCase5{"SpacingLeavesTheEmptyLineToTheSpace", 0, 3, 400, 2, 2, 3, 2}),
     [](const ::testing::TestParamInfo<OptionCase5>& info) { return std::string(info.param.name); });
 
 // The space between notes holds for every note after the options.
