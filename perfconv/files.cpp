@@ -58,13 +58,16 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
     openInput(s, argv[1]);
     openOutput(s, argv[2]);
-    {
-        std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-        for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
-            openTemp(s, t);
-    }
+    openTemps(s);
     if (!s.outFile.empty())
         s.croak("can't create", s.outName);
+}
+
+void openTemps(Perfconv& s)
+{
+    std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+    for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+        openTemp(s, t);
 }
 
 }  // namespace perfconv

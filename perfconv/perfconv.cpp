@@ -38,7 +38,7 @@ qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps)
 }
 
 Perfconv::Perfconv(const RunEnv& env, const Options& o)
-    : err(env.err), temps(env.temps), opt(o), w(*this, writerSettings(o, env.temps))
+    : err(env.err), temps(env.temps), sink(env.sink), opt(o), w(*this, writerSettings(o, env.temps))
 {
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "complaints.h"
+#include "diagnostics.h"
 #include "shared.h"
 #include "stream.h"
 #include "wp42/state4.h"
@@ -18,10 +19,12 @@
 
 namespace perfconv {
 
-// Where a run writes its messages and keeps its temporary streams.
+// Where a run writes its messages and keeps its temporary streams. With a
+// sink, complaints and the fatal error go to it instead of err.
 struct RunEnv {
     std::ostream& err;
     qz::TempPlace temps = qz::TempPlace::workingDirectory;
+    qz::DiagnosticSink* sink = nullptr;
 };
 
 // The option variables, set by getopts before the run's state is made.
@@ -96,6 +99,7 @@ public:
     std::ostream& err;
     qz::ComplaintLimit complaints;
     qz::TempPlace temps;
+    qz::DiagnosticSink* sink;
 
     const Options opt;
 
@@ -122,6 +126,8 @@ void banner(std::ostream& err);
 // The usage text and the option listing, which shows the options' values.
 [[noreturn]] void usage(std::ostream& err, Options opt);
 void getFiles(Perfconv& s, const std::vector<std::string>& argv);
+// Opens the temporary streams of the three groups.
+void openTemps(Perfconv& s);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);

@@ -35,6 +35,38 @@ std::string escaped(std::string_view s)
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence at s[i] (ASCII control
+// characters not counted as text); 0 where there is none.
+size_t sequenceAt(std::string_view s, size_t i)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b >= 0x20 && b < 0x7F ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+            return 0;
+    return n;
+}
+
+// Text from outside the rows (the title, the document header) escaped,
+// with every byte that is not part of well-formed text shown as U+FFFD.
+std::string cleaned(std::string_view s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = sequenceAt(s, i);
+        if (n == 0) {
+            out += "\uFFFD";
+            ++i;
+        } else {
+            appendEscaped(out, s.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
 // What an unreadable piece held, told in its tooltip.
 std::string describeBytes(std::string_view bytes)
 {
@@ -52,16 +84,24 @@ std::string describeBytes(std::string_view bytes)
 std::string noteAnchor(char id) { return "note-" + std::to_string(static_cast<unsigned char>(id)); }
 std::string refAnchor(char id) { return "ref-" + std::to_string(static_cast<unsigned char>(id)); }
 
-// The state of one page: which note references already carry their anchor.
+// The state of one page: the notes it holds, which note references and
+// notes already carry their anchor.
 struct PageState {
+    std::set<char> notes;
     std::set<char> anchoredRefs;
     std::set<char> anchoredNotes;
     Damage damage;
 };
 
+// A note mark links to its note, and a mark inside a note back to the first
+// reference; a mark with nothing to reach is shown without a link.
 void appendNoteMark(std::string& out, const Piece& p, bool inNote, PageState& page)
 {
     std::string id = escaped(std::string(1, p.id));
+    if (inNote ? !page.anchoredRefs.count(p.id) : !page.notes.count(p.id)) {
+        out += "<span class=\"ref\">" + id + "</span>";
+        return;
+    }
     if (inNote) {
         out += "<a class=\"ref\" href=\"#" + refAnchor(p.id) + "\" title=\"back to the text\">" + id + "</a>";
         return;
@@ -80,7 +120,11 @@ void appendPiece(std::string& out, const Piece& p, bool inNote, PageState& page)
         if (cls.empty()) {
             appendEscaped(out, p.text);
         } else {
-            out += "<span class=\"" + std::string(cls) + "\">";
+            std::string_view name = mappedSlotName(p.slot);
+            out += "<span class=\"" + std::string(cls) + "\"";
+            if (!name.empty())
+                out += " title=\"" + std::string(name) + "\"";
+            out += ">";
             appendEscaped(out, p.text);
             out += "</span>";
         }
@@ -105,14 +149,18 @@ std::string_view rowClass(RowPlace place)
     return "l";
 }
 
-// A row as one line of the grid; script rows that show nothing are left out.
-void appendRow(std::string& out, const Row& row, bool inNote, PageState& page)
+// Reads a row line and appends it as one line of the grid; script rows that
+// show nothing are left out.
+void appendRow(std::string& out, std::string_view rowLine, FontState& font, bool inNote, PageState& page)
 {
-    if (row.place != RowPlace::Base && isBlank(row))
+    size_t start = out.size();
+    out += "<div class=\"" + std::string(rowClass(placeOf(rowLine))) + "\">";
+    Row row = readRowLine(rowLine, font, [&](const Piece& p) { appendPiece(out, p, inNote, page); });
+    page.damage.unreadable += row.unreadable;
+    if (row.place != RowPlace::Base && row.blank) {
+        out.resize(start);
         return;
-    out += "<div class=\"" + std::string(rowClass(row.place)) + "\">";
-    for (const Piece& p : row.pieces)
-        appendPiece(out, p, inNote, page);
+    }
     out += "</div>\n";
     if (row.pageEnd)
         out += "<hr class=\"page\" title=\"page end\">\n";
@@ -123,11 +171,7 @@ void appendGrid(std::string& out, const Section& s, PageState& page)
     bool inNote = s.kind == SectionKind::Note;
     FontState font;
     out += "<div class=\"grid\">\n";
-    for (std::string_view line : s.lines) {
-        Row row = readRowLine(line, font);
-        page.damage.unreadable += row.unreadable;
-        appendRow(out, row, inNote, page);
-    }
+    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, inNote, page); });
     out += "</div>\n";
     if (!s.closed) {
         ++page.damage.unclosed;
@@ -165,7 +209,7 @@ void appendSection(std::string& out, const Section& s, PageState& page)
     if (s.kind == SectionKind::Note && page.anchoredNotes.insert(s.label).second)
         out += " id=\"" + noteAnchor(s.label) + "\"";
     out += ">\n<h2>" + sectionHeading(s);
-    if (s.kind == SectionKind::Note)
+    if (s.kind == SectionKind::Note && page.anchoredRefs.count(s.label))
         out += " <a class=\"back\" href=\"#" + refAnchor(s.label) + "\">back to the text</a>";
     out += "</h2>\n";
     appendGrid(out, s, page);
@@ -175,11 +219,11 @@ void appendSection(std::string& out, const Section& s, PageState& page)
 void appendSettings(std::string& out, const DocumentHeader& h)
 {
     out += "<table class=\"settings\">\n<caption>Document header</caption>\n";
-    out += "<tr><th>first line</th><td>" + escaped(h.firstLine) + "</td></tr>\n";
+    out += "<tr><th>first line</th><td>" + cleaned(h.firstLine) + "</td></tr>\n";
     for (const FontDeclaration& f : h.fonts)
-        out += "<tr><th>font " + escaped(std::string(1, f.slot)) + "</th><td>" + escaped(f.name) + "</td></tr>\n";
+        out += "<tr><th>font " + cleaned(std::string_view(&f.slot, 1)) + "</th><td>" + cleaned(f.name) + "</td></tr>\n";
     for (const PageSetting& p : h.settings)
-        out += "<tr><th>" + escaped(p.key) + "</th><td>" + escaped(p.value) + "</td></tr>\n";
+        out += "<tr><th>" + cleaned(p.key) + "</th><td>" + cleaned(p.value) + "</td></tr>\n";
     out += "</table>\n";
 }
 
@@ -194,21 +238,22 @@ Rendering renderHtml(std::string_view document, std::string_view title)
         r.message = o.error;
         return r;
     }
-    PageState page;
-    std::string body;
-    for (const Section* s : showingOrder(o))
-        appendSection(body, *s, page);
-    r.message = page.damage.message();
-
     std::string& out = r.output;
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title) +
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + cleaned(title) +
            "</title>\n<style>\n" + std::string(styleSheet()) + "</style>\n</head>\n<body>\n";
-    out += "<h1>" + escaped(title) + "</h1>\n";
+    out += "<h1>" + cleaned(title) + "</h1>\n";
     appendSettings(out, o.header);
-    if (!r.message.empty())
-        out += "<p class=\"damage\">" + escaped(r.message) + ".</p>\n";
-    out += body;
+    size_t damageAt = out.size();
+    PageState page;
+    for (const Section& s : o.sections)
+        if (s.kind == SectionKind::Note)
+            page.notes.insert(s.label);
+    for (const Section* s : showingOrder(o))
+        appendSection(out, *s, page);
     out += "</body>\n</html>\n";
+    r.message = page.damage.message();
+    if (!r.message.empty())
+        out.insert(damageAt, "<p class=\"damage\">" + escaped(r.message) + ".</p>\n");
     return r;
 }
 

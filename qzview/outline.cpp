@@ -39,13 +39,15 @@ void readHeaderLines(std::string_view& rest, DocumentHeader& header)
 }
 
 // The section that a line opens when it stands where a section begins: a
-// header or footer line, a note-start line, the note separator line, or
-// (any other line) the first row of the main text.
+// header or footer line with a printable page selector, a note-start line
+// with a printable identifier, the note separator line, or (any other line)
+// the first row of the main text.
 Section sectionOpenedBy(std::string_view line, bool& consumed)
 {
     Section s;
     consumed = true;
-    if (line.size() == 3 && line[0] == '\\' && (line[1] == 'H' || line[1] == 'F' || line[1] == 'N')) {
+    if (line.size() == 3 && line[0] == '\\' && (line[1] == 'H' || line[1] == 'F' || line[1] == 'N') &&
+        line[2] > ' ' && line[2] < 0x7F) {
         s.kind = line[1] == 'H' ? SectionKind::Header : line[1] == 'F' ? SectionKind::Footer : SectionKind::Note;
         s.label = line[2];
     } else if (line == "\\S") {
@@ -57,23 +59,33 @@ Section sectionOpenedBy(std::string_view line, bool& consumed)
     return s;
 }
 
+// The bytes from `start` up to `end`.
+std::string_view span(const char* start, const char* end)
+{
+    return {start, static_cast<size_t>(end - start)};
+}
+
 void readSections(std::string_view rest, std::vector<Section>& sections)
 {
     bool open = false;
     while (!rest.empty()) {
+        const char* lineStart = rest.data();
         std::string_view line = takeLine(rest);
         if (!open) {
             bool consumed = false;
             sections.push_back(sectionOpenedBy(line, consumed));
             open = true;
+            const char* start = consumed ? rest.data() : lineStart;
+            sections.back().body = span(start, start);
             if (consumed)
                 continue;
         }
+        Section& s = sections.back();
         if (line == sectionEnd) {
-            sections.back().closed = true;
+            s.closed = true;
             open = false;
         } else {
-            sections.back().lines.push_back(line);
+            s.body = span(s.body.data(), rest.data());
         }
     }
 }

@@ -28,9 +28,9 @@ enum class SectionKind { Main, Header, Footer, Note, Separator };
 
 struct Section {
     SectionKind kind = SectionKind::Main;
-    char label = 0;  // the page selector of a header or footer, the identifier of a note
-    std::vector<std::string_view> lines;
-    bool closed = false;  // ended by its "\=" line
+    char label = 0;         // the page selector of a header or footer, the identifier of a note
+    std::string_view body;  // its row lines with their line ends
+    bool closed = false;    // ended by its "\=" line
 };
 
 struct Outline {
@@ -46,5 +46,13 @@ Outline readOutline(std::string_view document);
 
 // The next line of `rest` (without its line end); `rest` moves past it.
 std::string_view takeLine(std::string_view& rest);
+
+// Calls `f` with every line of a section's body, in order.
+template <class F>
+void forEachLine(std::string_view body, F&& f)
+{
+    while (!body.empty())
+        f(takeLine(body));
+}
 
 }  // namespace qzview

@@ -5,10 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "render.h"
 
@@ -54,14 +53,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args)
 
 std::optional<std::string> readWhole(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad())
+    std::streamoff size = in.tellg();
+    if (size < 0)
         return std::nullopt;
-    return std::move(s).str();
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in)
+        return std::nullopt;
+    return bytes;
 }
 
 // The file name without its folders: the page's title.
@@ -79,6 +87,37 @@ bool writeWhole(const std::string& path, const std::string& bytes)
     return !f.fail();
 }
 
+// Renders the document and writes the rendering; the exit status.
+int render(const Options& o, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::string> doc = readWhole(o.docPath);
+    if (!doc) {
+        err << "qzview: cannot read " << o.docPath << ": " << std::strerror(errno) << std::endl;
+        return 2;
+    }
+    Rendering r = o.html ? renderHtml(*doc, baseName(o.docPath)) : renderText(*doc);
+    if (!r.ok) {
+        err << "qzview: " << o.docPath << ": " << r.message << std::endl;
+        return 2;
+    }
+    if (!r.message.empty())
+        err << "qzview: " << o.docPath << ": " << r.message << std::endl;
+    if (o.outPath.empty()) {
+        out << r.output;
+        out.flush();
+        if (!out) {
+            err << "qzview: cannot write the standard output" << std::endl;
+            return 2;
+        }
+        return 0;
+    }
+    if (!writeWhole(o.outPath, r.output)) {
+        err << "qzview: cannot write " << o.outPath << ": " << std::strerror(errno) << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -88,28 +127,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << usageText << std::endl;
         return 1;
     }
-    std::optional<std::string> doc = readWhole(o->docPath);
-    if (!doc) {
-        err << "qzview: cannot read " << o->docPath << ": " << std::strerror(errno) << std::endl;
+    try {
+        return render(*o, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "qzview: " << o->docPath << ": not enough memory to render it" << std::endl;
         return 2;
     }
-    Rendering r = o->html ? renderHtml(*doc, baseName(o->docPath)) : renderText(*doc);
-    if (!r.ok) {
-        err << "qzview: " << o->docPath << ": " << r.message << std::endl;
-        return 2;
-    }
-    if (!r.message.empty())
-        err << "qzview: " << o->docPath << ": " << r.message << std::endl;
-    if (o->outPath.empty()) {
-        out << r.output;
-        out.flush();
-        return out ? 0 : 2;
-    }
-    if (!writeWhole(o->outPath, r.output)) {
-        err << "qzview: cannot write " << o->outPath << ": " << std::strerror(errno) << std::endl;
-        return 2;
-    }
-    return 0;
 }
 
 }  // namespace qzview

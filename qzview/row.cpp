@@ -18,57 +18,63 @@ bool isSlotChar(char c)
 
 bool isPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
 
-// Builds the pieces of a row, one column at a time.
+// Builds the pieces of a row. A run of text is held until something else
+// comes, then handed on whole.
 class RowBuilder {
 public:
-    RowBuilder(RowPlace place, FontState& font) : font(font) { row.place = place; }
+    RowBuilder(RowPlace place, FontState& font, const PieceSink& sink) : font(font), sink(sink) { row.place = place; }
 
     void character(char ch)
     {
-        Piece& p = textPiece();
-        p.text += glyphOf(font.slot, ch);
-        ++p.width;
-        ++column;
+        if (pending.slot != font.slot || pending.text.empty()) {
+            hand();
+            pending.slot = font.slot;
+        }
+        pending.text += glyphOf(font.slot, ch);
+        if (ch != ' ')
+            row.blank = false;
     }
 
-    void mark(PieceKind kind, char id = 0)
+    void mark(PieceKind kind, char id = 0, std::string_view bytes = {})
     {
+        hand();
         Piece p;
         p.kind = kind;
         p.slot = font.slot;
-        p.column = column++;
-        p.width = 1;
         p.id = id;
-        row.pieces.push_back(std::move(p));
+        p.text = bytes;
+        sink(p);
+        row.blank = false;
     }
 
     void unreadable(std::string_view bytes)
     {
-        mark(PieceKind::Unreadable);
-        row.pieces.back().text = bytes;
+        mark(PieceKind::Unreadable, 0, bytes);
         ++row.unreadable;
     }
 
     void fontChange(char slot) { font.slot = slot; }
-    void paragraphEnd() { row.paragraphEnd = true; }
     void pageEnd() { row.pageEnd = true; }
-    Row take() { return std::move(row); }
+
+    Row finish()
+    {
+        hand();
+        return row;
+    }
 
 private:
-    Piece& textPiece()
+    // Hands on the run of text in progress, if there is one.
+    void hand()
     {
-        if (row.pieces.empty() || row.pieces.back().kind != PieceKind::Text || row.pieces.back().slot != font.slot) {
-            Piece p;
-            p.slot = font.slot;
-            p.column = column;
-            row.pieces.push_back(std::move(p));
-        }
-        return row.pieces.back();
+        if (!pending.text.empty())
+            sink(pending);
+        pending = Piece{};
     }
 
     FontState& font;
+    const PieceSink& sink;
+    Piece pending;
     Row row;
-    int column = 0;
 };
 
 // Reads the escape at text[i] (a backslash); returns the bytes it takes.
@@ -83,7 +89,7 @@ size_t readEscape(std::string_view text, size_t i, RowBuilder& b)
     case ' ': b.character(' '); return 2;            // fixed blank
     case '[': b.mark(PieceKind::Tab); return 2;      // tab mark
     case ']': b.mark(PieceKind::Align); return 2;    // alignment mark
-    case ',': b.paragraphEnd(); return 2;            // end of a paragraph
+    case ',': return 2;                              // end of a paragraph: nothing to show
     case '/': b.pageEnd(); return 2;                 // page break (its form feed follows)
     case '\\': b.character('\\'); return 2;          // a backslash of the text
     case 'F':                                        // note mark, identifier after it
@@ -105,9 +111,9 @@ size_t readEscape(std::string_view text, size_t i, RowBuilder& b)
 
 }  // namespace
 
-Row readRow(std::string_view text, RowPlace place, FontState& font)
+Row readRow(std::string_view text, RowPlace place, FontState& font, const PieceSink& sink)
 {
-    RowBuilder b(place, font);
+    RowBuilder b(place, font, sink);
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];
@@ -124,24 +130,19 @@ Row readRow(std::string_view text, RowPlace place, FontState& font)
             ++i;
         }
     }
-    return b.take();
+    return b.finish();
 }
 
-Row readRowLine(std::string_view line, FontState& font)
+RowPlace placeOf(std::string_view line)
 {
-    if (line.substr(0, 2) == "\\+")
-        return readRow(line.substr(2), RowPlace::Above, font);
-    if (line.substr(0, 2) == "\\-")
-        return readRow(line.substr(2), RowPlace::Below, font);
-    return readRow(line, RowPlace::Base, font);
+    std::string_view prefix = line.substr(0, 2);
+    return prefix == "\\+" ? RowPlace::Above : prefix == "\\-" ? RowPlace::Below : RowPlace::Base;
 }
 
-bool isBlank(const Row& row)
+Row readRowLine(std::string_view line, FontState& font, const PieceSink& sink)
 {
-    for (const Piece& p : row.pieces)
-        if (p.kind != PieceKind::Text || p.text.find_first_not_of(' ') != std::string::npos)
-            return false;
-    return true;
+    RowPlace place = placeOf(line);
+    return readRow(place == RowPlace::Base ? line : line.substr(2), place, font, sink);
 }
 
 }  // namespace qzview

@@ -1,10 +1,11 @@
 #pragma once
 // One row line of a Quazel document read into pieces: runs of text in one
 // font slot, tab and alignment marks, note marks, and what could not be read.
+// Every piece but a run of text takes one column; a run one per character.
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qzview {
 
@@ -21,18 +22,16 @@ enum class PieceKind {
 
 struct Piece {
     PieceKind kind = PieceKind::Text;
-    char slot = '1';    // the font slot in force
-    int column = 0;     // the first column the piece stands at
-    int width = 0;      // the columns it takes
-    std::string text;   // UTF-8: the mapped characters, or the bytes not read
-    char id = 0;        // a note mark's identifier
+    char slot = '1';   // the font slot in force
+    std::string text;  // UTF-8: the mapped characters, or the bytes not read
+    char id = 0;       // a note mark's identifier
 };
 
+// What a row holds besides its pieces.
 struct Row {
     RowPlace place = RowPlace::Base;
-    std::vector<Piece> pieces;
-    bool paragraphEnd = false;  // holds the end-of-paragraph mark
     bool pageEnd = false;       // holds a page break
+    bool blank = true;          // shows nothing but blanks
     int unreadable = 0;         // bytes and escapes that could not be read
 };
 
@@ -41,13 +40,17 @@ struct FontState {
     char slot = '1';
 };
 
-// Reads the text of one row line (its "\+" or "\-" prefix already taken off).
-Row readRow(std::string_view text, RowPlace place, FontState& font);
+// Receives the pieces of a row in order, each run of text whole.
+using PieceSink = std::function<void(const Piece&)>;
+
+// Reads the text of one row line (its "\+" or "\-" prefix already taken
+// off), handing each piece to `sink` as soon as it is complete.
+Row readRow(std::string_view text, RowPlace place, FontState& font, const PieceSink& sink);
+
+// Where a line of a section stands in its line block, by its prefix.
+RowPlace placeOf(std::string_view line);
 
 // A line of a section read as a row: its place from its prefix.
-Row readRowLine(std::string_view line, FontState& font);
-
-// True when the row shows nothing: no piece but blanks.
-bool isBlank(const Row& row);
+Row readRowLine(std::string_view line, FontState& font, const PieceSink& sink);
 
 }  // namespace qzview

@@ -16,8 +16,8 @@ table.settings caption { text-align: left; font-weight: bold; }
 table.settings th, table.settings td { border: 1px solid #ccc; padding: .1em .5em; text-align: left; font-family: monospace; }
 section { margin: 1em 0; }
 section.box { border: 1px solid #888; border-radius: 4px; padding: .4em .8em; background: #fafafa; }
-.grid { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 15px; line-height: 20px; white-space: pre; overflow-x: auto; }
-.l { height: 20px; }
+.grid { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 15px; line-height: 20px; overflow-x: auto; }
+.l { height: 20px; white-space: pre; }
 .up, .dn { color: #1a4a8a; }
 .sm { font-size: 12px; letter-spacing: 1.8px; }
 .it { font-style: italic; }
@@ -29,7 +29,7 @@ section.box { border: 1px solid #888; border-radius: 4px; padding: .4em .8em; ba
 .fo, .sy, .gr, .m1, .m2 { background: #fff1cc; }
 .ld { color: #444; }
 .tab, .align { color: #bbb; }
-a.ref { color: #0645ad; font-weight: bold; }
+.ref { color: #0645ad; font-weight: bold; }
 a.back { font-weight: normal; font-size: .85em; margin-left: 1em; }
 .bad { background: #fcc; color: #a00; }
 .damage { background: #fee; border: 1px solid #c66; padding: .3em .6em; }
@@ -53,6 +53,19 @@ std::string_view slotClass(char slot)
     case '8': return "ld";
     case '9': return "m1";
     case '0': return "m2";
+    default: return "";
+    }
+}
+
+std::string_view mappedSlotName(char slot)
+{
+    switch (slot) {
+    case '5': return "FOREIGN";
+    case '6': return "SYMBOL";
+    case '7': return "GREEK";
+    case '8': return "LINEDRAW";
+    case '9': return "MATHI";
+    case '0': return "MATHII";
     default: return "";
     }
 }

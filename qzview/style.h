@@ -10,4 +10,8 @@ std::string_view styleSheet();
 // The class of a slot's text; empty for the standard slot.
 std::string_view slotClass(char slot);
 
+// The name of a slot whose characters the glyph table maps (FOREIGN,
+// SYMBOL, GREEK, LINEDRAW, MATHI, MATHII); empty for the others.
+std::string_view mappedSlotName(char slot);
+
 }  // namespace qzview

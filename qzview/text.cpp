@@ -23,22 +23,19 @@ void appendPiece(std::string& out, const Piece& p)
     }
 }
 
-void trimTrailingBlanks(std::string& line)
+// Reads a row line and appends it as one line without its trailing blanks;
+// script rows that show nothing are left out.
+void appendRow(std::string& out, std::string_view rowLine, FontState& font, Damage& damage)
 {
-    size_t end = line.find_last_not_of(' ');
-    line.erase(end == std::string::npos ? 0 : end + 1);
-}
-
-// A row as one line; script rows that show nothing are left out.
-void appendRow(std::string& out, const Row& row)
-{
-    if (row.place != RowPlace::Base && isBlank(row))
+    size_t start = out.size();
+    Row row = readRowLine(rowLine, font, [&out](const Piece& p) { appendPiece(out, p); });
+    damage.unreadable += row.unreadable;
+    if (row.place != RowPlace::Base && row.blank) {
+        out.resize(start);
         return;
-    std::string line;
-    for (const Piece& p : row.pieces)
-        appendPiece(line, p);
-    trimTrailingBlanks(line);
-    out += line;
+    }
+    size_t end = out.find_last_not_of(' ');
+    out.resize(end == std::string::npos || end < start ? start : end + 1);
     out += '\n';
     if (row.pageEnd)
         out += "\f\n";
@@ -47,11 +44,7 @@ void appendRow(std::string& out, const Row& row)
 void appendSection(std::string& out, const Section& s, Damage& damage)
 {
     FontState font;
-    for (std::string_view line : s.lines) {
-        Row row = readRowLine(line, font);
-        damage.unreadable += row.unreadable;
-        appendRow(out, row);
-    }
+    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, damage); });
     if (!s.closed) {
         ++damage.unclosed;
         out += "--- " + sectionTitle(s) + " ends without its closing line ---\n";

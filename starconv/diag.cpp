@@ -1,4 +1,6 @@
-// starconv's diagnostics: complaints go on, croak ends the run.
+// starconv's diagnostics: complaints go on, croak ends the run. They are
+// written to the run's message stream, up to the limit of complaints shown,
+// or handed to its sink where it has one.
 
 #include "starconv.h"
 
@@ -10,7 +12,9 @@ constexpr std::string_view name = "STARCONV";
 
 void Starconv::bitch(std::string_view st)
 {
-    if (complaints.admit())
+    if (sink)
+        sink->complaint(st, 0, 0);
+    else if (complaints.admit())
         err << '\n' << name << " complaint: " << st << '.';
 }
 
@@ -19,8 +23,12 @@ void Starconv::errorMsg(std::string_view st, int, int) { bitch(st); }
 
 void Starconv::croak(std::string_view st1, std::string_view st2)
 {
-    complaints.close(err);
-    err << '\n' << name << " error: " << st1 << ' ' << st2;
+    if (sink) {
+        sink->fatal(st1, st2);
+    } else {
+        complaints.close(err);
+        err << '\n' << name << " error: " << st1 << ' ' << st2;
+    }
     throw qz::Fatal{2};
 }
 

@@ -62,7 +62,7 @@ qz::WriterSettings writerSettings(qz::TempPlace temps)
 }
 
 Starconv::Starconv(const RunEnv& env)
-    : err(env.err), out(env.out), temps(env.temps), w(*this, writerSettings(env.temps))
+    : err(env.err), out(env.out), temps(env.temps), sink(env.sink), w(*this, writerSettings(env.temps))
 {
 }
 
@@ -119,6 +119,11 @@ void wsregulartran(Starconv& s)
 void wstricktran(Starconv& s, const std::string& trickFile)
 {
     readtrick(s, trickFile);
+    wstrickloop(s);
+}
+
+void wstrickloop(Starconv& s)
+{
     s.Trickset = 1;
     ws_skipHeader(s);
     firstline_control(s);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "complaints.h"
+#include "diagnostics.h"
 #include "stream.h"
 #include "writer.h"
 
@@ -22,6 +23,7 @@ struct RunEnv {
     std::ostream& err;  // banner, usage, complaints and errors
     std::ostream& out;  // the "Converting to file" line
     qz::TempPlace temps = qz::TempPlace::workingDirectory;
+    qz::DiagnosticSink* sink = nullptr;  // with one, complaints and errors go to it instead of err
 };
 
 // Character constants of the translator.
@@ -94,6 +96,7 @@ public:
     std::ostream& out;
     qz::ComplaintLimit complaints;
     qz::TempPlace temps;
+    qz::DiagnosticSink* sink;
 
     qz::ByteReader inFile;
     qz::TextStream outFile;
@@ -182,6 +185,8 @@ void ws_initVars(Starconv& s);
 void ws_openTemps(Starconv& s);
 void wsregulartran(Starconv& s);
 void wstricktran(Starconv& s, const std::string& trickFile);
+// Trick mode's reading loop, once the trick macros are read.
+void wstrickloop(Starconv& s);
 // Writes the document and closes it; a failed write is fatal and leaves the
 // temporary files in place.
 void ws_mergeFiles(Starconv& s);
@@ -217,6 +222,8 @@ void douppercase(std::string& st);
 
 // Trick macros and the word path.
 void readtrick(Starconv& s, const std::string& fileName);
+// The same for a trick macro file's bytes.
+void readtrickBytes(Starconv& s, std::string_view bytes);
 constexpr bool iswhitespace(int c)
 {
     return c == NULCH || c == BLANK || c == VERTAB || c == HOZTAB || c == NEWLINE || c == CARRETURN || c == FORMFEED;

@@ -29,7 +29,12 @@ public:
             return false;
         std::ostringstream raw;
         raw << in.rdbuf();
-        const std::string bytes = raw.str();
+        load(raw.str());
+        return true;
+    }
+    // Takes the file's bytes as they would be read from it.
+    void load(std::string_view bytes)
+    {
         for (size_t i = 0; i < bytes.size(); ++i) {
             auto b = static_cast<uint8_t>(bytes[i]);
             if (b == EOFMARK || b == 0xFF)
@@ -38,7 +43,6 @@ public:
                 continue;
             text_ += static_cast<char>(b);
         }
-        return true;
     }
     // The next byte, 0 to 255, or -1 at the end.
     int get() { return next_ < text_.size() ? static_cast<uint8_t>(text_[next_++]) : -1; }
@@ -147,13 +151,8 @@ constexpr std::array<bool, 256> wordBytesBut(int except)
 constexpr auto wordBytes = wordBytesBut(-1);
 constexpr auto ws5WordBytes = wordBytesBut(ws5CodeMark);
 
-}  // namespace
-
-void readtrick(Starconv& s, const std::string& fileName)
+void readDefinitions(Starconv& s, TrickFile& f)
 {
-    TrickFile f;
-    if (!f.open(fileName))
-        s.croak("can't open", fileName);
     int16_t count = 0;
     for (int c = f.get(); c >= 0; c = f.get()) {
         f.unget(c);
@@ -180,6 +179,23 @@ void readtrick(Starconv& s, const std::string& fileName)
         if (!w.empty())
             s.macroStart[static_cast<uint8_t>(w[0])] = true;
     }
+}
+
+}  // namespace
+
+void readtrick(Starconv& s, const std::string& fileName)
+{
+    TrickFile f;
+    if (!f.open(fileName))
+        s.croak("can't open", fileName);
+    readDefinitions(s, f);
+}
+
+void readtrickBytes(Starconv& s, std::string_view bytes)
+{
+    TrickFile f;
+    f.load(bytes);
+    readDefinitions(s, f);
 }
 
 // Reads one word of the document, up to a separator, which is given back.

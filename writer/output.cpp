@@ -26,12 +26,14 @@ bool Writer::tempfile(groupType t, std::string_view tempname)
     g.fname = tempName(tempname);
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
+    if (settings.temps == TempPlace::memory)
+        return g.file.createMemory();
     return g.file.adoptNew(tempFolder.replace(g.fname));
 }
 
 std::optional<TempFolder::Turn> Writer::tempTurn()
 {
-    if (settings.temps == TempPlace::anonymous)
+    if (settings.temps != TempPlace::workingDirectory)
         return std::nullopt;
     return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
 }
@@ -49,7 +51,7 @@ std::span<const Writer::TempSpec> Writer::tempSpecs() const
 
 bool Writer::isTempFile(const std::optional<FileId>& id)
 {
-    if (!id || settings.temps == TempPlace::anonymous)
+    if (!id || settings.temps != TempPlace::workingDirectory)
         return false;
     for (const TempSpec& t : tempSpecs())
         if (tempFolder.entry(tempName(t.base)) == id)

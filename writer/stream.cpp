@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,24 +12,25 @@ namespace qz {
 
 namespace {
 constexpr size_t readBlock = 1 << 16;
+// Bytes in memory are taken in smaller blocks: copying them costs little,
+// and the deadline is looked at before each.
+constexpr size_t viewBlock = 1 << 12;
 }  // namespace
 
-bool ByteReader::open(const std::string& name)
+bool ByteReader::open(const std::string& name) { return openFile(name, true); }
+
+bool ByteReader::openUncopied(const std::string& name) { return openFile(name, false); }
+
+bool ByteReader::openFile(const std::string& name, bool copyUnseekable)
 {
+    startOver();
     file_.reset(std::fopen(name.c_str(), "rbe"));
-    buf_.clear();
-    next_ = 0;
-    bufStart_ = 0;
-    pushed_ = -1;
-    ended_ = false;
-    failed_ = false;
-    id_.reset();
     if (!file_)
         return false;
     struct stat st {};
     if (fstat(fileno(file_.get()), &st) == 0)
         id_ = FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-    if (!S_ISREG(st.st_mode))
+    if (copyUnseekable && !S_ISREG(st.st_mode))
         failed_ = !spool();
     // The reader reads whole blocks into a buffer of its own.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -56,24 +58,62 @@ bool ByteReader::spool()
 
 void ByteReader::openMemory(std::string_view bytes)
 {
-    file_.reset();
+    startOver();
     buf_.assign(bytes.begin(), bytes.end());
+}
+
+void ByteReader::openView(std::string_view bytes)
+{
+    startOver();
+    view_ = bytes;
+}
+
+void ByteReader::startOver()
+{
+    file_.reset();
+    view_.reset();
+    id_.reset();
+    buf_.clear();
     next_ = 0;
     bufStart_ = 0;
     pushed_ = -1;
     ended_ = false;
     failed_ = false;
+    expired_ = false;
+}
+
+bool ByteReader::deadlinePassed()
+{
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+        expired_ = true;
+    return expired_;
+}
+
+size_t ByteReader::fromView(int64_t pos, char* to, size_t n) const
+{
+    if (pos < 0 || static_cast<uint64_t>(pos) >= view_->size())
+        return 0;
+    size_t got = std::min(n, view_->size() - static_cast<size_t>(pos));
+    std::memcpy(to, view_->data() + pos, got);
+    return got;
 }
 
 bool ByteReader::refill()
 {
-    // Once the end is met it is not asked for again (a seek starts over).
-    if (!file_ || std::feof(file_.get()))
+    // Once the end of a file is met it is not asked for again (a seek
+    // starts over).
+    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed())
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
-    buf_.resize(readBlock);
-    size_t n = std::fread(buf_.data(), 1, readBlock, file_.get());
-    failed_ = failed_ || std::ferror(file_.get()) != 0;
+    size_t n = 0;
+    if (view_) {
+        buf_.resize(viewBlock);
+        n = fromView(bufStart_, buf_.data(), viewBlock);
+    } else {
+        buf_.resize(readBlock);
+        n = std::fread(buf_.data(), 1, readBlock, file_.get());
+        failed_ = failed_ || std::ferror(file_.get()) != 0;
+    }
     buf_.resize(n);
     next_ = 0;
     return n > 0;
@@ -86,10 +126,18 @@ int64_t ByteReader::tell() const
 
 size_t ByteReader::readAt(int64_t pos, char* to, size_t n)
 {
-    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
     if (pos < 0)
         return 0;
-    if (!file_ || (pos >= bufStart_ && pos + static_cast<int64_t>(n) <= bufEnd)) {
+    if (view_)
+        return fromView(pos, to, n);
+    // Before anything is read the first block is: a look at the start then
+    // needs no seek, which an input that cannot seek could not make.
+    if (file_ && buf_.empty() && bufStart_ == 0)
+        refill();
+    const int64_t bufEnd = bufStart_ + static_cast<int64_t>(buf_.size());
+    // At the end of the file nothing lies past the buffer.
+    bool heldWhole = pos + static_cast<int64_t>(n) <= bufEnd || (file_ && std::feof(file_.get()));
+    if (!file_ || (pos >= bufStart_ && heldWhole)) {
         if (pos < bufStart_ || pos >= bufEnd)
             return 0;
         size_t got = std::min(n, static_cast<size_t>(bufEnd - pos));
@@ -116,7 +164,8 @@ void ByteReader::seek(int64_t pos)
         next_ = static_cast<size_t>(pos - bufStart_);
         return;
     }
-    if (!file_ || std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0) {
+    bool movable = view_ || (file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0);
+    if (!movable) {
         // Beyond the bytes held, or a file that would not go there: the
         // input ends, and a file that failed to seek is a failed read.
         failed_ = failed_ || file_ != nullptr;
@@ -131,16 +180,22 @@ void ByteReader::seek(int64_t pos)
 bool TextStream::opened(std::FILE* f)
 {
     file_.reset(f);
+    inMemory_ = false;
     used_ = bufferSize;
     ok_ = true;
     filled_ = true;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    makeRoom();
+    return true;
+}
+
+void TextStream::makeRoom()
+{
     if (!buffer_)
         buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize);
     used_ = 0;
-    return true;
 }
 
 bool TextStream::openKept(const std::string& name, bool readBack)
@@ -188,6 +243,12 @@ std::optional<FileId> TextStream::id() const
 
 bool TextStream::empty()
 {
+    if (inMemory_) {
+        used_ = 0;
+        memory_.clear();
+        readPos_ = 0;
+        return true;
+    }
     if (!file_)
         return true;
     used_ = 0;
@@ -221,10 +282,40 @@ void TextStream::discard()
         empty();
 }
 
+bool TextStream::createMemory()
+{
+    file_.reset();
+    kept_ = false;
+    inMemory_ = true;
+    memory_.clear();
+    readPos_ = 0;
+    ok_ = true;
+    makeRoom();
+    return true;
+}
+
+void TextStream::reserveMemory(size_t n)
+{
+    if (inMemory_)
+        memory_.reserve(n);
+}
+
+std::string TextStream::takeMemory()
+{
+    drain();
+    readPos_ = 0;
+    return std::exchange(memory_, {});
+}
+
 void TextStream::drain()
 {
-    if (!file_ || used_ == 0)
+    if (!isOpen() || used_ == 0)
         return;
+    if (inMemory_) {
+        memory_.append(buffer_.get(), used_);
+        used_ = 0;
+        return;
+    }
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
         ok_ = false;
     used_ = 0;
@@ -237,7 +328,7 @@ void TextStream::drain()
 // unaligned blocks would leave at both their ends.
 void TextStream::putLarge(std::string_view bytes)
 {
-    if (!file_)
+    if (!isOpen())
         return;
     while (!bytes.empty()) {
         size_t n = std::min(bytes.size(), bufferSize - used_);
@@ -266,9 +357,10 @@ void TextStream::putText(std::string_view text)
 
 void TextStream::rewind()
 {
+    drain();
+    readPos_ = 0;
     if (!file_)
         return;
-    drain();
     if (std::fflush(file_.get()) != 0)
         ok_ = false;
     std::rewind(file_.get());
@@ -276,6 +368,12 @@ void TextStream::rewind()
 
 size_t TextStream::read(char* to, size_t n)
 {
+    if (inMemory_) {
+        size_t got = std::min(n, memory_.size() - readPos_);
+        std::memcpy(to, memory_.data() + readPos_, got);
+        readPos_ += got;
+        return got;
+    }
     return file_ ? std::fread(to, 1, n, file_.get()) : 0;
 }
 
@@ -293,8 +391,20 @@ bool TextStream::appendWhole(TextStream& src)
     src.rewind();
     if (!src.ok())
         return false;
-    if (!file_)
+    if (!isOpen())
         return true;
+    if (inMemory_ && src.inMemory_) {
+        drain();
+        if (src.memory_.size() > memory_.size()) {
+            src.memory_.insert(0, memory_);
+            memory_.swap(src.memory_);
+        } else {
+            memory_ += src.memory_;
+        }
+        src.memory_.clear();
+        src.readPos_ = 0;
+        return true;
+    }
     // Read straight into the free end of the buffer, so that the blocks
     // stay aligned as putLarge keeps them.
     size_t wanted = 0, n = 0;
@@ -310,9 +420,10 @@ bool TextStream::appendWhole(TextStream& src)
 
 bool TextStream::close()
 {
+    drain();
+    inMemory_ = false;
     if (!file_)
         return ok_;
-    drain();
     ok_ = ok_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
     // A stream whose bytes did not all arrive stays open, so that discard
     // can still empty its file.

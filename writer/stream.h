@@ -1,10 +1,12 @@
 #pragma once
 // The file layer under the writer and the programs: a buffered byte reader
-// for the input documents, and a stream that writes DOS text (every line end
-// a CR LF pair) into temporary files and the output document.
+// for the input documents (a file or bytes in memory), and a stream that
+// writes DOS text (every line end a CR LF pair) into temporary files and the
+// output document, or into memory.
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +24,7 @@ namespace qz {
 enum class TempPlace {
     workingDirectory,  // the fixed names main.TMP, note.TMP, ... in the current directory
     anonymous,         // unnamed temporary files that vanish when closed (tests, fuzzers)
+    memory,            // no file at all: each stream keeps its bytes in memory (the library)
 };
 
 struct FileCloser {
@@ -41,6 +44,18 @@ public:
     // that it is read exactly as a file; a failure there is failed().
     bool open(const std::string& name);
     void openMemory(std::string_view bytes);
+    // Opens the named file as open does, but never copies it: an input that
+    // cannot seek is read as it comes, and a seek or a look far ahead in it
+    // is a failed read.
+    bool openUncopied(const std::string& name);
+    // Reads bytes that stay where they lie (the caller keeps them until the
+    // reader is done) through the same buffer as a file, a block at a time.
+    void openView(std::string_view bytes);
+    // Past the deadline, met when the next block is due, the input ends
+    // there and expired() is set: a document that takes too long stops
+    // within a block of where it stood.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
+    bool expired() const { return expired_; }
     // The file opened by name, as it was before any copy; none for memory.
     const std::optional<FileId>& id() const { return id_; }
 
@@ -128,8 +143,13 @@ public:
     size_t readAt(int64_t pos, char* to, size_t n);
 
 private:
+    void startOver();
     bool refill();
+    bool openFile(const std::string& name, bool copyUnseekable);
     bool spool();
+    bool deadlinePassed();
+    // Copies up to n bytes of the view from the offset pos.
+    size_t fromView(int64_t pos, char* to, size_t n) const;
     static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
     // The run of bytes that are text (isText) once the bits outside mask are
     // cleared. Eight bytes at a time: the lowest flag of nonText marks the
@@ -171,6 +191,7 @@ private:
     }
 
     FilePtr file_;
+    std::optional<std::string_view> view_;  // the bytes of openView
     std::optional<FileId> id_;
     std::vector<char> buf_;
     size_t next_ = 0;
@@ -178,6 +199,8 @@ private:
     int pushed_ = -1;
     bool ended_ = false;
     bool failed_ = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    bool expired_ = false;
 };
 
 // A stream written as DOS text: each line end (0x0A) goes out as CR LF.
@@ -206,12 +229,21 @@ public:
     bool adoptNew(int fd);
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
-    bool isOpen() const { return file_ != nullptr; }
+    // Opens a stream that keeps everything written in memory; it can be
+    // read back like a file, and its bytes taken when it is done.
+    bool createMemory();
+    // Makes room in a memory stream for n bytes in all, so that a large
+    // document is not copied as it grows; memory not written is not used.
+    void reserveMemory(size_t n);
+    bool isOpen() const { return file_ != nullptr || inMemory_; }
+    // The bytes a memory stream holds, all that was written; the stream is
+    // left empty.
+    std::string takeMemory();
     // The file the stream writes; none when it is not open.
     std::optional<FileId> id() const;
     // Drops what is gathered and empties the file (a regular one; other
     // files cannot be emptied and are left), back at its start; false when
-    // the emptying failed.
+    // the emptying failed. A memory stream drops all it holds.
     bool empty();
     // After a fatal error: nothing gathered is written, and the file is
     // emptied, unless it was opened kept and never emptied, when it stays
@@ -239,8 +271,10 @@ public:
     size_t read(char* to, size_t n);
     // Appends the whole of src, from its start, unchanged; false when src
     // could not be written out first. Write errors here are remembered as
-    // for every other write. A src whose file had been handed nothing
-    // before is copied from its buffer, not read back.
+    // for every other write. A memory stream appended to a memory stream
+    // hands its bytes over, uncopied where they are the larger part, and is
+    // left empty. A src whose file had been handed nothing before is copied
+    // from its buffer, not read back.
     bool appendWhole(TextStream& src);
     // Writes out, flushes and closes; false when a write or the close
     // failed. A stream whose writes failed is left open for discard.
@@ -250,6 +284,7 @@ private:
     static constexpr size_t bufferSize = size_t{1} << 16;
 
     bool opened(std::FILE* f);
+    void makeRoom();
     void drain();
     // The bytes that do not fit in what is left of the buffer.
     void putLarge(std::string_view bytes);
@@ -267,6 +302,10 @@ private:
     // The file may hold bytes: some were handed to it, or it was opened
     // with what it held.
     bool filled_ = true;
+    // A memory stream: what was handed over, and where reading stands.
+    bool inMemory_ = false;
+    std::string memory_;
+    size_t readPos_ = 0;
 };
 
 }  // namespace qz

@@ -101,6 +101,8 @@ public:
     // left it; the extents are widened to cover the row.
     void endScriptRow(int scriptRow, int step);
     void markUsed(groupType t) { groups()[t]->used = 1; }
+    // Makes room for a group's stream kept in memory to grow to bytes.
+    void reserveStream(groupType t, size_t bytes) { groups()[t]->file.reserveMemory(bytes); }
     // Empties a group's temporary stream in place; false when that fails.
     bool emptyStream(groupType t) { return groups()[t]->file.empty(); }
     // Writes a line straight into a group's stream, outside its rows.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fixtures.h"
 
 using qztest::readFile;
@@ -67,6 +69,10 @@ TEST(QzviewCli, UnreadableDocumentsGiveStatusTwo)
     Outcome missing = qzview("--text none.qz");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "qzview: cannot read none.qz: No such file or directory\n");
+    std::filesystem::create_directory("folder.qz");
+    Outcome folder = qzview("--text folder.qz");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, "qzview: cannot read folder.qz: Is a directory\n");
     Outcome foreign = qzview("--text plain.txt");
     EXPECT_EQ(foreign.status, 2);
     EXPECT_EQ(foreign.out, "");

@@ -1,0 +1,39 @@
+#pragma once
+// The library's side of the two converters: each runs one conversion on
+// fresh state, its groups and output in memory, and returns the output
+// document's bytes. A fatal error goes to the sink and unwinds as qz::Fatal.
+
+#include <string>
+#include <string_view>
+
+#include "diagnostics.h"
+#include "host.h"
+#include "qz/convert.h"
+#include "stream.h"
+#include "writer.h"
+
+namespace qz::convert_detail {
+
+// What a conversion reads: the file at path when there is one, else bytes.
+struct Source {
+    std::string_view bytes;
+    const std::string* path = nullptr;
+
+    std::string name() const { return path ? *path : std::string("input"); }
+};
+
+// Opens the reader on the source with the deadline of the options; a file
+// that cannot be opened is fatal.
+void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host);
+// Room for the main text of the document read from the source, which the
+// output takes over at the end: twice the input's size, as margins and
+// escapes make the text longer (up to a limit).
+void reserveMainText(Writer& w, const Source& in);
+// After the translation: an input that ended at the deadline, or at a read
+// error, is fatal, for the document would be cut off there.
+void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);
+
+std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink& sink);
+std::string runStarconv(const Source& in, const Options& options, DiagnosticSink& sink);
+
+}  // namespace qz::convert_detail

@@ -1,0 +1,32 @@
+// A perfconv conversion in memory: the options of -m, -t and -s, the input
+// from the source, then the program's translation and merge.
+
+#include <ostream>
+
+#include "drivers.h"
+#include "perfconv.h"
+
+namespace qz::convert_detail {
+
+std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink& sink)
+{
+    std::ostream nowhere(nullptr);
+    perfconv::Options opt;
+    // -m takes a 16-bit value.
+    opt.MarginOffset = static_cast<int16_t>(options.margin);
+    opt.Truncate = options.wholeLines ? 1 : 0;
+    opt.SummaryComment = options.summary ? 1 : 0;
+    perfconv::Perfconv s({nowhere, TempPlace::memory, &sink}, opt);
+    s.inName = in.name();
+    openSource(s.inFile, in, options, s);
+    s.outName = "output";
+    s.outFile.createMemory();
+    perfconv::openTemps(s);
+    reserveMainText(s.w, in);
+    perfconv::translate(s);
+    checkInput(s.inFile, in, s);
+    s.w.mergeFiles(s.outFile, s.outName);
+    return s.outFile.takeMemory();
+}
+
+}  // namespace qz::convert_detail

@@ -1,0 +1,98 @@
+#pragma once
+// The run over files and folders: the walk hands over one folder at a time;
+// its documents are detected on the pool's threads, then named together,
+// then converted, each written whole or not at all and reported.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <qz/convert.h>
+
+#include "config.h"
+#include "index.h"
+#include "input.h"
+#include "inputs.h"
+#include "output.h"
+#include "pool.h"
+#include "progress.h"
+#include "report.h"
+#include "settings.h"
+#include "status.h"
+#include "walk.h"
+
+namespace qzconv {
+
+// What detection made of one file of a folder.
+struct Sorting {
+    qz::Kind kind = qz::Kind::unsupported;
+    std::string detail;
+    std::string error;  // the file could not be read
+    std::optional<struct stat> status;  // the file as detection found it
+};
+
+struct FolderJob {
+    explicit FolderJob(Folder f) : folder(std::move(f)), sorted(folder.files.size()), pending(folder.files.size()) {}
+    Folder folder;
+    std::vector<Sorting> sorted;
+    std::atomic<size_t> pending;  // detections still to finish
+    FolderHandle out;             // the output folder, once named
+    std::string outPath;          // its path as the report shows it; empty beside each input
+    std::string outReal;          // its real path
+};
+
+// Everything a run shares between its threads.
+class ArchiveRun {
+public:
+    // With total (the documents to come), a progress line is drawn.
+    ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
+               std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop);
+    // Walks the inputs and converts them; returns the exit status.
+    int execute();
+
+private:
+    void onFolder(Folder&& folder);
+    void detectOne(FolderJob& job, size_t i);
+    void nameFolder(const std::shared_ptr<FolderJob>& job);
+    void convertOne(FolderJob& job, size_t i, const std::string& name);
+    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in) const;
+    // Whether an earlier file or an input stands where the output would go;
+    // sets the record's status if so.
+    bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);
+    // Writes the converted document and sets the record's status; false
+    // when the run is being interrupted and the document is not reported.
+    bool writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                     const qz::Result& result, const struct stat& input);
+    // Writes the output's web page beside it (--preview), under the same
+    // rules as the output.
+    void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                      const std::string& document, const struct stat& input);
+    void writeIndex();
+    void finish(const DocRecord& record, const std::vector<qz::Complaint>& complaints);
+    void listOne(const FileEntry& file, const Sorting& s);
+    std::string outputPath(const FolderJob& job, const FileEntry& file, const std::string& name) const;
+
+    const Config& c_;
+    ConversionSettings settings_;
+    RunInputs inputs_;
+    Report report_;
+    std::ostream& out_;
+    Console console_;
+    std::atomic<bool>& stop_;
+    mode_t outputMode_;
+    TemporaryNames temps_;
+    std::mutex mutex_;  // the tally and the listing
+    Tally tally_;
+    std::optional<IndexPage> index_;
+    Admission admission_;
+    WorkPool pool_;
+};
+
+}  // namespace qzconv

@@ -1,0 +1,93 @@
+#include "cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace qzconv {
+
+namespace {
+
+constexpr const char* versionText = "qzconv 1.0";
+
+const std::map<std::string, FormatChoice> formatNames{
+    {"auto", FormatChoice::detect}, {"wp42", FormatChoice::wp42}, {"wp50", FormatChoice::wp50}, {"ws", FormatChoice::ws}};
+
+void defineOptions(CLI::App& app, Config& c, std::string& format)
+{
+    app.add_option("FILE|DIR", c.inputs, "documents, folders of documents (with -r), or - for standard input")
+        ->required();
+    app.add_flag("-r,--recursive", c.recursive, "convert the documents in the folders named, and below");
+    app.add_option("-o,--output-dir", c.outDir, "write the outputs under DIR, mirroring the inputs' paths")
+        ->option_text("DIR");
+    app.add_flag("--list", c.list, "only detect each document's format and list it; convert nothing");
+    app.add_option("-j,--jobs", c.jobs, "convert N documents at once (default: the machine's cores)")
+        ->option_text("N")
+        ->check(CLI::Range(1u, 1024u));
+    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50 or ws")
+        ->option_text("FORMAT")
+        ->check(CLI::IsMember({"auto", "wp42", "wp50", "ws"}));
+    app.add_option("--margin", c.margin, "WordPerfect: the left margin column of every line (default 10)")
+        ->option_text("N");
+    app.add_flag("--whole-lines", c.wholeLines, "WordPerfect: write lines longer than 77 columns whole");
+    app.add_flag("--summary", c.summary, "WordPerfect 4.2: convert the summary and comment text");
+    app.add_flag("--small-scripts", c.smallScripts, "WordStar: set script characters in the SMALL font");
+    app.add_option("--trick", c.trickFile, "WordStar: the trick macro file")->option_text("FILE");
+    app.add_flag("--force", c.force, "replace outputs that exist already");
+    app.add_option("--report", c.reportFile, "write one JSON line for each document to FILE")->option_text("FILE");
+    app.add_flag("--strict", c.strict, "count complaints and skipped documents as failures");
+    app.add_option("--timeout", c.timeoutSeconds, "give up on a document after SECONDS (default 60; 0: never)")
+        ->option_text("SECONDS")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--preview", c.preview,
+                 "write a web page of each output beside it (OUTPUT.html); with -o, an index.html there too");
+    app.add_flag("-q,--quiet", c.quiet, "print no summary line and no progress");
+    app.add_flag("-v,--verbose", c.verbose, "print each document's status and complaints");
+    app.set_version_flag("--version", versionText);
+}
+
+// What CLI11 cannot say: combinations of options and inputs.
+std::optional<std::string> conflict(const Config& c)
+{
+    bool dash = std::find(c.inputs.begin(), c.inputs.end(), "-") != c.inputs.end();
+    if (dash && c.inputs.size() > 1)
+        return "- (standard input) must be the only input";
+    if (dash && (c.outDir || c.list || c.preview || c.recursive || c.reportFile))
+        return "- (standard input) writes standard output: no -o, -r, --list, --preview or --report";
+    if (c.quiet && c.verbose)
+        return "-q and -v exclude each other";
+    if (c.list && (c.reportFile || c.preview))
+        return "--list converts nothing: no --report or --preview";
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv, unsigned defaultJobs, std::ostream& out,
+                                   std::ostream& err)
+{
+    CLI::App app{"Converts WordPerfect 4.2 and 5.0 and WordStar documents, one by one or whole archives, "
+                 "into Quazel documents.",
+                 "qzconv"};
+    Config c;
+    c.jobs = defaultJobs;
+    std::string format = "auto";
+    defineOptions(app, c, format);
+    app.footer("Exit status: 0 when no document failed, 1 a usage error, 2 when a document failed, "
+               "130 when interrupted.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e, out, err);
+        return {std::nullopt, code == 0 ? 0 : 1};
+    }
+    c.format = formatNames.at(format);
+    if (std::optional<std::string> why = conflict(c)) {
+        err << "qzconv: " << *why << "\nTry 'qzconv --help' for more information.\n";
+        return {std::nullopt, 1};
+    }
+    return {c, 0};
+}
+
+}  // namespace qzconv

@@ -1,0 +1,36 @@
+#pragma once
+// What the command line asks of a run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qzconv {
+
+// The format a run converts its documents as: detected, or named by --format.
+enum class FormatChoice { detect, wp42, wp50, ws };
+
+struct Config {
+    std::vector<std::string> inputs;   // files and folders; "-" alone for standard input
+    std::optional<std::string> outDir; // -o
+    bool recursive = false;            // -r
+    bool list = false;                 // --list: detect and list only
+    unsigned jobs = 1;                 // -j
+    FormatChoice format = FormatChoice::detect;
+    int margin = 10;                   // --margin, perfconv's -m
+    bool wholeLines = false;           // --whole-lines, perfconv's -t
+    bool summary = false;              // --summary, perfconv's -s
+    bool smallScripts = false;         // --small-scripts, starconv's -s
+    std::optional<std::string> trickFile;  // --trick, starconv's -t:
+    bool force = false;
+    bool quiet = false;
+    bool verbose = false;
+    std::optional<std::string> reportFile;
+    bool strict = false;
+    double timeoutSeconds = 60;        // 0: no deadline
+    bool preview = false;
+
+    bool fromStandardInput() const { return inputs.size() == 1 && inputs.front() == "-"; }
+};
+
+}  // namespace qzconv

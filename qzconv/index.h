@@ -1,0 +1,43 @@
+#pragma once
+// The index page of a run with -o and --preview: index.html in the output
+// folder lists every document with its status and complaints, and links to
+// the original, the output and its preview. Its rows are kept in an
+// anonymous temporary file as documents finish, so that a large run holds
+// none of them in memory; the page is written whole at the end.
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "output.h"
+#include "report.h"
+
+namespace qzconv {
+
+class IndexPage {
+public:
+    // The page for the output folder outDir.
+    explicit IndexPage(std::string outDir);
+    ~IndexPage();
+    IndexPage(const IndexPage&) = delete;
+    IndexPage& operator=(const IndexPage&) = delete;
+
+    void add(const DocRecord& record);
+    // Writes outDir/index.html (replacing one only with replace).
+    WriteOutcome finish(const std::string& summary, const OutputSettings& settings, TemporaryNames& temps,
+                        const std::atomic<bool>& stop);
+
+private:
+    std::string outDir_;
+    std::mutex mutex_;
+    FILE* rows_;
+};
+
+// Text escaped for HTML; bytes that are not UTF-8 become U+FFFD.
+std::string htmlText(std::string_view s);
+// A path as a relative link: each byte but letters, digits, "-._~/" as %XX.
+std::string hrefOf(std::string_view path);
+// The path `to` (as the run names it) relative to the folder `from`.
+std::string relativeTo(const std::string& to, const std::string& from);
+
+}  // namespace qzconv

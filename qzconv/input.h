@@ -1,0 +1,29 @@
+#pragma once
+// Reading an input document.
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace qzconv {
+
+struct InputFile {
+    bool ok = false;
+    std::string bytes;
+    struct stat status {};
+    std::string error;
+};
+
+// Reads the regular file at path, at most limit bytes of it.
+InputFile readInput(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
+
+// Reads the file at path whole, expecting about `size` bytes (as fstat
+// found them before): no fstat of its own; the bytes and error only.
+InputFile readKnownInput(const std::string& path, size_t size);
+
+// Reads all of an open descriptor (standard input).
+bool readAll(int fd, std::string& bytes);
+
+}  // namespace qzconv

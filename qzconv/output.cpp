@@ -1,0 +1,206 @@
+#include "output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace qzconv {
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FolderHandle::~FolderHandle()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+FolderHandle openFolder(const std::string& path, std::string& error)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        error = path + ": " + std::strerror(errno);
+    return FolderHandle(fd);
+}
+
+FolderHandle makeFolders(const std::string& base, const std::string& mirror, std::string& error)
+{
+    if (mkdir(base.c_str(), 0777) != 0 && errno != EEXIST) {
+        error = base + ": " + std::strerror(errno);
+        return {};
+    }
+    FolderHandle folder = openFolder(base, error);
+    size_t start = 0;
+    while (folder.isOpen() && start < mirror.size()) {
+        size_t slash = mirror.find('/', start);
+        std::string name = mirror.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? mirror.size() : slash + 1;
+        if (name.empty())
+            continue;
+        if (mkdirat(folder.fd(), name.c_str(), 0777) != 0 && errno != EEXIST) {
+            error = base + "/" + mirror + ": " + std::strerror(errno);
+            return {};
+        }
+        int fd = openat(folder.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            error = base + "/" + mirror + ": " + std::strerror(errno);
+            return {};
+        }
+        folder = FolderHandle(fd);
+    }
+    return folder;
+}
+
+TemporaryNames::TemporaryNames() : prefix_(".qzconv-" + std::to_string(getpid()) + "-") {}
+
+std::string TemporaryNames::next() { return prefix_ + std::to_string(count_.fetch_add(1)) + ".tmp"; }
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+namespace {
+
+// Renames without replacing; where the file system cannot promise that, a
+// hard link (which never replaces) and the removal of the temporary name.
+int renameNoReplace(int folder, const std::string& from, const std::string& to)
+{
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
+        return -1;
+    unlinkat(folder, from.c_str(), 0);
+    return 0;
+}
+
+// Writes the temporary file's contents and times.
+bool fillTemporary(int fd, const Content& content, const OutputSettings& settings)
+{
+    bool ok = content(fd);
+    if (ok && settings.modified) {
+        struct timespec times[2] = {{0, UTIME_OMIT}, *settings.modified};
+        ok = futimens(fd, times) == 0;
+    }
+    return ok;
+}
+
+WriteOutcome failure(std::string_view what, int err)
+{
+    return {WriteResult::failed, std::string(what) + ": " + std::strerror(err)};
+}
+
+// Gives the temporary file `temp` the output's name; removes it where that fails.
+WriteOutcome moveIntoPlace(int folder, const std::string& temp, const std::string& name, bool replace)
+{
+    int renamed = replace ? renameat(folder, temp.c_str(), folder, name.c_str()) : renameNoReplace(folder, temp, name);
+    if (renamed == 0)
+        return {WriteResult::written, {}};
+    int err = errno;
+    unlinkat(folder, temp.c_str(), 0);
+    if (err == EEXIST)
+        return {WriteResult::exists, {}};
+    return failure("cannot rename into place", err);
+}
+
+// The way where the file system makes no unnamed files: a temporary file of
+// a fresh name, created new and never through a link.
+WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, const Content& content,
+                                       const OutputSettings& settings, TemporaryNames& temps,
+                                       const std::atomic<bool>& stop)
+{
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = temps.next();
+        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failure("cannot create a temporary file", errno);
+    bool filled = fillTemporary(fd, content, settings) && fchmod(fd, settings.mode) == 0;
+    int err = errno;
+    if (close(fd) != 0 || !filled) {
+        unlinkat(folder, temp.c_str(), 0);
+        return failure("cannot write", filled ? errno : err);
+    }
+    if (stop.load()) {
+        unlinkat(folder, temp.c_str(), 0);
+        return {WriteResult::stopped, "interrupted"};
+    }
+    return moveIntoPlace(folder, temp, name, settings.replace);
+}
+
+// Links the unnamed file fd into the folder as `name`; a link never replaces.
+WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool replace, TemporaryNames& temps)
+{
+    const std::string target = replace ? temps.next() : name;
+    // The descriptor itself where the process may link it (AT_EMPTY_PATH
+    // asks for a privilege), else its name under /proc.
+    int linked = linkat(fd, "", folder, target.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && (errno == ENOENT || errno == EPERM)) {
+        std::string self = "/proc/self/fd/" + std::to_string(fd);
+        linked = linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked != 0) {
+        if (errno == EEXIST && !replace)
+            return {WriteResult::exists, {}};
+        return failure("cannot link into place", errno);
+    }
+    return replace ? moveIntoPlace(folder, target, name, true) : WriteOutcome{WriteResult::written, {}};
+}
+
+}  // namespace
+
+WriteOutcome writeAtomically(int folder, const std::string& name, const Content& content,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
+{
+    // An unnamed file in the folder (O_TMPFILE) has no name to leave behind,
+    // whatever ends the run, and takes the folder's lock once, to be linked.
+    // No one can open it before it has its name, so it is made with the
+    // finished file's permissions.
+    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
+    if (fd < 0)
+        return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
+    WriteOutcome outcome{WriteResult::stopped, "interrupted"};
+    if (!fillTemporary(fd, content, settings))
+        outcome = failure("cannot write", errno);
+    else if (!stop.load())
+        outcome = linkIntoPlace(fd, folder, name, settings.replace, temps);
+    if (close(fd) != 0 && outcome.result == WriteResult::written) {
+        int err = errno;
+        unlinkat(folder, name.c_str(), 0);
+        outcome = failure("cannot write", err);
+    }
+    return outcome;
+}
+
+WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
+{
+    return writeAtomically(folder, name, [bytes](int fd) { return writeAll(fd, bytes); }, settings, temps, stop);
+}
+
+}  // namespace qzconv

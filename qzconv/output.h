@@ -1,0 +1,87 @@
+#pragma once
+// Outputs that appear whole or not at all: each is written to a private
+// temporary file in its own folder (unnamed where the file system allows,
+// else created new under a fresh name; readable by its owner only, never
+// opened through a link) and given its name once complete.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qzconv {
+
+// An open folder, closed when the object goes.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    explicit FolderHandle(int fd) : fd_(fd) {}
+    FolderHandle(FolderHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle();
+    int fd() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens the folder `path`.
+FolderHandle openFolder(const std::string& path, std::string& error);
+
+// Opens the folder `mirror` (names joined with '/') under `base`, making
+// `base` and each folder of `mirror` that is missing. The folders of
+// `mirror` are entered without following links.
+FolderHandle makeFolders(const std::string& base, const std::string& mirror, std::string& error);
+
+enum class WriteResult {
+    written,
+    exists,   // the name is taken and replace was not asked for
+    failed,
+    stopped,  // the run is being interrupted; nothing was left behind
+};
+
+struct WriteOutcome {
+    WriteResult result = WriteResult::failed;
+    std::string error;
+};
+
+// Names of the temporary files of one run: the process id and a count, so
+// that no two threads of the run pick one name; creating the file with
+// O_EXCL settles a meeting with any other program.
+class TemporaryNames {
+public:
+    TemporaryNames();
+    std::string next();
+
+private:
+    std::string prefix_;
+    std::atomic<uint64_t> count_{0};
+};
+
+struct OutputSettings {
+    mode_t mode = 0644;                             // the permissions of the finished file
+    std::optional<struct timespec> modified;        // its modification time
+    bool replace = false;                           // whether an existing file is replaced
+};
+
+// Writes what content writes to the descriptor it is given (false: it
+// failed) as `name` in the folder; the temporary file is removed on any
+// failure and when stop is set before it gets its name.
+using Content = std::function<bool(int fd)>;
+WriteOutcome writeAtomically(int folder, const std::string& name, const Content& content,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
+WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
+                             const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
+
+// Writes all of bytes to fd, through interruptions and short writes.
+bool writeAll(int fd, std::string_view bytes);
+
+}  // namespace qzconv

@@ -1,0 +1,105 @@
+#include "report.h"
+
+#include <cmath>
+
+#include "json.h"
+
+namespace qzconv {
+
+namespace {
+
+void appendField(std::string& out, std::string_view key)
+{
+    if (out.size() > 1)
+        out += ',';
+    appendJsonString(out, key);
+    out += ':';
+}
+
+void appendString(std::string& out, std::string_view key, std::string_view value)
+{
+    appendField(out, key);
+    appendJsonString(out, value);
+}
+
+void appendOptional(std::string& out, std::string_view key, const std::optional<std::string>& value)
+{
+    appendField(out, key);
+    if (value)
+        appendJsonString(out, *value);
+    else
+        out += "null";
+}
+
+void appendNumber(std::string& out, std::string_view key, uint64_t value)
+{
+    appendField(out, key);
+    out += std::to_string(value);
+}
+
+void appendComplaints(std::string& out, const std::vector<ReportedComplaint>& complaints)
+{
+    appendField(out, "first_complaints");
+    out += '[';
+    for (size_t i = 0; i < complaints.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"text\":";
+        appendJsonString(out, complaints[i].text);
+        out += ",\"row\":" + std::to_string(complaints[i].row);
+        out += ",\"page\":" + std::to_string(complaints[i].page) + "}";
+    }
+    out += ']';
+}
+
+// Milliseconds with three decimals, written without the locale.
+std::string millisecondsText(double ms)
+{
+    auto micro = static_cast<uint64_t>(std::llround(std::max(ms, 0.0) * 1000.0));
+    std::string fraction = std::to_string(micro % 1000);
+    return std::to_string(micro / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
+}
+
+}  // namespace
+
+std::string jsonLine(const DocRecord& r)
+{
+    std::string out = "{";
+    appendString(out, "input", r.input);
+    appendOptional(out, "output", r.output);
+    if (r.preview)
+        appendOptional(out, "preview", r.preview);
+    appendString(out, "format", r.format);
+    appendString(out, "detail", r.detail);
+    appendString(out, "status", statusName(r.status));
+    appendNumber(out, "complaints", r.complaintCount);
+    appendComplaints(out, r.firstComplaints);
+    appendNumber(out, "bytes_in", r.bytesIn);
+    appendNumber(out, "bytes_out", r.bytesOut);
+    appendField(out, "ms");
+    out += millisecondsText(r.milliseconds);
+    if (!r.error.empty())
+        appendString(out, "error", r.error);
+    out += '}';
+    return out;
+}
+
+void Report::add(const DocRecord& record)
+{
+    if (file_ == nullptr)
+        return;
+    std::string line = jsonLine(record);
+    line += '\n';
+    std::lock_guard lock(mutex_);
+    std::fwrite(line.data(), 1, line.size(), file_);
+}
+
+bool Report::finish()
+{
+    if (file_ == nullptr)
+        return true;
+    std::lock_guard lock(mutex_);
+    return std::fflush(file_) == 0 && std::ferror(file_) == 0;
+}
+
+}  // namespace qzconv

@@ -1,0 +1,158 @@
+#include "run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "archive.h"
+#include "input.h"
+#include "naming.h"
+#include "output.h"
+#include "signals.h"
+
+namespace qzconv {
+
+namespace {
+
+// The documents the walk will reach, for the progress line.
+size_t countDocuments(const Config& c)
+{
+    size_t documents = 0;
+    WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
+                          [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
+    Walker(c.recursive, c.outDir.has_value(), handlers).walk(c.inputs);
+    return documents;
+}
+
+RunInputs runInputs(const Config& c, const ConversionSettings& settings)
+{
+    RunInputs inputs;
+    for (const std::string& arg : c.inputs) {
+        struct stat st {};
+        if (stat(arg.c_str(), &st) != 0)
+            continue;
+        if (S_ISREG(st.st_mode))
+            inputs.addFile(st);
+        else if (S_ISDIR(st.st_mode) && c.recursive)
+            inputs.addTree(arg);
+    }
+    if (settings.trickFile)
+        inputs.addFile(*settings.trickFile);
+    return inputs;
+}
+
+// With -o, two folders named on the command line must not mirror into one
+// output folder (a/x and b/x both into DIR/x; the files named directly and
+// a folder ending in "." both into DIR itself).
+std::optional<std::string> mirrorClash(const Config& c)
+{
+    if (!c.outDir)
+        return std::nullopt;
+    struct Claim {
+        std::string who;
+        bool folder;
+    };
+    std::map<std::string, Claim> claims;
+    for (const std::string& arg : c.inputs) {
+        struct stat st {};
+        if (stat(arg.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && !c.recursive))
+            continue;
+        bool folder = S_ISDIR(st.st_mode);
+        std::string mirror = folder ? mirrorName(arg).value_or("") : std::string();
+        Claim claim{folder ? arg : "the files named", folder};
+        auto [it, fresh] = claims.emplace(mirror, claim);
+        if (!fresh && (folder || it->second.folder))
+            return claim.who + " and " + it->second.who + " would both write into " + joinPath(*c.outDir, mirror);
+    }
+    return std::nullopt;
+}
+
+// Opens the report for writing; it must not be one of the run's inputs, and
+// a link in its place is not followed.
+FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream& err)
+{
+    if (inputs.isInputPath(path)) {
+        err << "qzconv: the report " << path << " would replace an input of the run\n";
+        return nullptr;
+    }
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
+    if (f == nullptr) {
+        err << "qzconv: cannot write the report " << path << ": " << std::strerror(errno) << '\n';
+        if (fd >= 0)
+            close(fd);
+    }
+    return f;
+}
+
+}  // namespace
+
+int runArchive(const Config& c, std::ostream& out, std::ostream& err)
+{
+    if (std::optional<std::string> clash = mirrorClash(c)) {
+        err << "qzconv: " << *clash << '\n';
+        return 1;
+    }
+    std::optional<ConversionSettings> settings = conversionSettings(c, err);
+    if (!settings)
+        return 1;
+    std::atomic<bool> stop{false};
+    StopWatcher watcher(stop);
+    RunInputs inputs = runInputs(c, *settings);
+    FILE* report = nullptr;
+    if (c.reportFile && (report = openReport(*c.reportFile, inputs, err)) == nullptr)
+        return 1;
+    std::optional<size_t> total;
+    if (!c.quiet && !c.verbose && !c.list && isatty(STDERR_FILENO) == 1)
+        total = countDocuments(c);
+    int status = 0;
+    {
+        ArchiveRun run(c, std::move(*settings), std::move(inputs), report, out, err, total, stop);
+        status = run.execute();
+    }
+    if (report != nullptr && std::fclose(report) != 0 && status == 0)
+        status = 2;
+    return status;
+}
+
+int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
+{
+    std::optional<ConversionSettings> settings = conversionSettings(c, err);
+    if (!settings)
+        return 1;
+    std::string bytes;
+    if (!readAll(in, bytes)) {
+        err << "qzconv: cannot read standard input: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    std::optional<qz::Format> format = settings->format;
+    if (!format) {
+        qz::Detection d = qz::detect(bytes);
+        format = qz::formatFor(d.kind);
+        if (!format) {
+            err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
+                << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";
+            return c.strict ? 2 : 0;
+        }
+    }
+    qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));
+    if (c.verbose)
+        for (const qz::Complaint& k : r.complaints)
+            err << "  complaint: " << k.text << '\n';
+    if (r.status == qz::Status::failed) {
+        err << "qzconv: standard input: failed: " << r.error << '\n';
+        return 2;
+    }
+    if (!writeAll(out, r.output)) {
+        err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    return c.strict && r.status == qz::Status::convertedWithComplaints ? 2 : 0;
+}
+
+}  // namespace qzconv

@@ -1,0 +1,56 @@
+#include "settings.h"
+
+#include <chrono>
+
+#include "input.h"
+
+namespace qzconv {
+
+namespace {
+
+std::optional<qz::Format> chosenFormat(FormatChoice choice)
+{
+    switch (choice) {
+    case FormatChoice::wp42: return qz::Format::wp42;
+    case FormatChoice::wp50: return qz::Format::wp50;
+    case FormatChoice::ws: return qz::Format::ws;
+    case FormatChoice::detect: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostream& err)
+{
+    ConversionSettings s;
+    s.options.margin = c.margin;
+    s.options.wholeLines = c.wholeLines;
+    s.options.summary = c.summary;
+    s.options.smallScripts = c.smallScripts;
+    s.format = chosenFormat(c.format);
+    if (c.trickFile) {
+        InputFile trick = readInput(*c.trickFile);
+        if (!trick.ok) {
+            err << "qzconv: cannot read the trick macro file " << *c.trickFile << ": " << trick.error << '\n';
+            return std::nullopt;
+        }
+        s.options.trickMacros = std::move(trick.bytes);
+        s.trickFile = trick.status;
+    }
+    return s;
+}
+
+qz::Options withDeadline(const qz::Options& options, double timeoutSeconds)
+{
+    qz::Options o = options;
+    // Past about thirty years a deadline would overflow the clock; that is no deadline.
+    if (timeoutSeconds > 0 && timeoutSeconds < 1e9) {
+        auto span = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(timeoutSeconds));
+        o.deadline = std::chrono::steady_clock::now() + span;
+    }
+    return o;
+}
+
+}  // namespace qzconv

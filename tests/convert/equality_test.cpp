@@ -1,0 +1,146 @@
+// The library against the programs: for every sample, every corpus document
+// and generated documents of each format, with the options of each command
+// line, the library's output is the output file the program writes, its
+// complaints are as many as the program prints, and its fatal error is the
+// program's.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "docgen.h"
+#include "fixtures.h"
+#include "programs.h"
+#include "qz/convert.h"
+
+namespace {
+
+using qztest::Document;
+
+std::string greekMacros() { return qztest::readFile(std::filesystem::path(QZ_SOURCE_DIR) / "samples" / "greek.tm"); }
+
+// The option sets that each program's command lines cover.
+std::vector<qz::Options> optionSets(qz::Format format)
+{
+    if (format == qz::Format::ws) {
+        qz::Options small, greek, trick, smallTrick;
+        small.smallScripts = true;
+        greek.trickMacros = greekMacros();
+        trick.trickMacros = qzbench::trickMacros();
+        smallTrick = trick;
+        smallTrick.smallScripts = true;
+        return {{}, small, greek, trick, smallTrick};
+    }
+    qz::Options whole, summary;
+    whole.margin = 0;
+    whole.wholeLines = true;
+    summary.margin = 3;
+    summary.summary = true;
+    return {{}, whole, summary};
+}
+
+std::string describe(const qz::Options& o)
+{
+    return "margin " + std::to_string(o.margin) + (o.wholeLines ? " whole-lines" : "") + (o.summary ? " summary" : "") +
+           (o.smallScripts ? " small" : "") + (o.trickMacros ? " trick" : "");
+}
+
+// The program's fatal error: the text after " error: ", without the blank
+// that follows an empty second text.
+std::string programError(const std::string& err)
+{
+    size_t at = err.rfind(" error: ");
+    if (at == std::string::npos)
+        return {};
+    std::string text = err.substr(at + 8);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The program's complaints: those it shows, and those its closing line
+// counts as not shown.
+size_t programComplaints(const std::string& err)
+{
+    size_t count = qztest::occurrences(err, " complaint: ");
+    const std::string notShown = " more complaints not shown";
+    size_t at = err.find(notShown);
+    if (at != std::string::npos) {
+        size_t start = err.rfind('\n', at) + 1;
+        count += std::stoul(err.substr(start, at - start));
+    }
+    return count;
+}
+
+void expectSameAsProgram(const Document& doc, const qz::Options& options)
+{
+    SCOPED_TRACE(doc.name + " with " + describe(options));
+    qztest::ProgramRun program = qztest::runProgram(doc.bytes, doc.format, options);
+    qz::Result r = qz::convert(doc.bytes, doc.format, options);
+    ASSERT_TRUE(program.status == 0 || program.status == 2) << program.err;
+    EXPECT_EQ(r.output, program.output);
+    EXPECT_EQ(r.complaintCount, programComplaints(program.err));
+    if (program.status == 0) {
+        EXPECT_NE(r.status, qz::Status::failed) << r.error;
+        EXPECT_EQ(r.status == qz::Status::convertedWithComplaints, r.complaintCount > 0);
+    } else {
+        EXPECT_EQ(r.status, qz::Status::failed);
+        EXPECT_EQ(r.error, programError(program.err));
+    }
+}
+
+void expectAllSameAsPrograms(const std::vector<Document>& docs)
+{
+    for (const Document& doc : docs)
+        for (const qz::Options& options : optionSets(doc.format))
+            expectSameAsProgram(doc, options);
+}
+
+TEST(SameAsPrograms, Samples) { expectAllSameAsPrograms(qztest::sampleDocuments()); }
+
+TEST(SameAsPrograms, CorpusDocuments)
+{
+    auto docs = qztest::corpusDocuments();
+    if (docs.empty())
+        GTEST_SKIP() << "no corpus at " << qztest::corpusDir();
+    expectAllSameAsPrograms(docs);
+}
+
+// A document taken for the wrong format reaches the complaint and error
+// paths that its own converter seldom does.
+TEST(SameAsPrograms, CorpusDocumentsThroughTheOtherConverter)
+{
+    auto docs = qztest::corpusDocuments();
+    if (docs.empty())
+        GTEST_SKIP() << "no corpus at " << qztest::corpusDir();
+    for (Document& doc : docs) {
+        doc.format = doc.format == qz::Format::ws ? qz::Format::wp42 : qz::Format::ws;
+        expectSameAsProgram(doc, {});
+    }
+}
+
+// More complaints than the programs show.
+TEST(SameAsPrograms, ManyComplaints)
+{
+    expectSameAsProgram({"1500 unanticipated codes", std::string(1500, '\x80'), qz::Format::wp42}, {});
+    expectSameAsProgram({"1500 control codes", std::string(1500, '\x10'), qz::Format::ws}, {});
+}
+
+TEST(SameAsPrograms, GeneratedDocuments) { expectAllSameAsPrograms(qztest::generatedDocuments()); }
+
+// A document read from its file gives what its bytes give.
+TEST(SameAsPrograms, FileAndBytesAlike)
+{
+    qztest::ScratchDir dir;
+    for (const Document& doc : qztest::sampleDocuments()) {
+        SCOPED_TRACE(doc.name);
+        qztest::writeFile("doc", doc.bytes);
+        qz::Result fromFile = qz::convertFile((dir.path() / "doc").string(), doc.format);
+        qz::Result fromBytes = qz::convert(doc.bytes, doc.format);
+        EXPECT_EQ(fromFile.status, fromBytes.status);
+        EXPECT_EQ(fromFile.output, fromBytes.output);
+        EXPECT_EQ(fromFile.complaintCount, fromBytes.complaintCount);
+    }
+}
+
+}  // namespace

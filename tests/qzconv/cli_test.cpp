@@ -1,0 +1,379 @@
+// The built qzconv run in a scratch directory: folders converted with a
+// report, outputs mirrored, refused, kept and named, no half output after a
+// failure or a SIGTERM, standard input to standard output.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "fixtures.h"
+#include "qzconv_rig.h"
+
+namespace fs = std::filesystem;
+using qztest::readFile;
+using qztest::ScratchDir;
+using qztest::writeFile;
+using qzconvtest::filesBelow;
+using qzconvtest::qzconv;
+using qzconvtest::readReport;
+using qzconvtest::recordOf;
+using qzconvtest::wsConverted;
+using qzconvtest::wsDocument;
+using Names = std::vector<std::string>;
+
+namespace {
+
+const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+
+// The name of a file whose bytes are not UTF-8: "caf", the Latin-1 e-acute, ".ws".
+const std::string latin1Name = "caf\xE9.ws";
+
+}  // namespace
+
+TEST(Cli, ConvertsAFolderTreeWithAReport)
+{
+    ScratchDir dir;
+    fs::create_directories("docs/sub");
+    writeFile("docs/alpha.ws", wsDocument("alpha"));
+    writeFile("docs/sub/beta.ws", wsDocument("beta"));
+    writeFile("docs/picture.png", png);
+    writeFile("docs/empty.ws", "");
+    qzconvtest::Outcome o = qzconv("-r -j 2 docs --report report.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(readFile("docs/alpha.QZD"), wsConverted("alpha"));
+    EXPECT_EQ(readFile("docs/sub/beta.QZD"), wsConverted("beta"));
+    EXPECT_EQ(filesBelow("docs"),
+              (Names{"alpha.QZD", "alpha.ws", "empty.ws", "picture.png", "sub/beta.QZD", "sub/beta.ws"}));
+
+    std::vector<nlohmann::json> report = readReport("report.jsonl");
+    ASSERT_EQ(report.size(), 4u);
+    nlohmann::json alpha = recordOf(report, "docs/alpha.ws");
+    EXPECT_EQ(alpha["output"], "docs/alpha.QZD");
+    EXPECT_EQ(alpha["format"], "ws");
+    EXPECT_EQ(alpha["status"], "converted");
+    EXPECT_EQ(alpha["complaints"], 0);
+    EXPECT_EQ(alpha["first_complaints"], nlohmann::json::array());
+    EXPECT_EQ(alpha["bytes_in"], 7);
+    EXPECT_EQ(alpha["bytes_out"], wsConverted("alpha").size());
+    EXPECT_TRUE(alpha["ms"].is_number());
+    EXPECT_EQ(recordOf(report, "docs/sub/beta.ws")["output"], "docs/sub/beta.QZD");
+    nlohmann::json picture = recordOf(report, "docs/picture.png");
+    EXPECT_EQ(picture["status"], "unsupported");
+    EXPECT_TRUE(picture["output"].is_null());
+    EXPECT_EQ(recordOf(report, "docs/empty.ws")["status"], "unsupported");
+}
+
+TEST(Cli, OutputFolderMirrorsTheInputsPaths)
+{
+    ScratchDir dir;
+    fs::create_directories("docs/sub");
+    writeFile("docs/alpha.ws", wsDocument("alpha"));
+    writeFile("docs/sub/beta.ws", wsDocument("beta"));
+    writeFile("gamma.ws", wsDocument("gamma"));
+    qzconvtest::Outcome o = qzconv("-r -o out docs gamma.ws");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(filesBelow("out"), (Names{"docs/alpha.QZD", "docs/sub/beta.QZD", "gamma.QZD"}));
+    EXPECT_EQ(readFile("out/docs/sub/beta.QZD"), wsConverted("beta"));
+    EXPECT_EQ(filesBelow("docs"), (Names{"alpha.ws", "sub/beta.ws"}));
+}
+
+TEST(Cli, TwoFoldersOfOneNameCannotShareTheOutputFolder)
+{
+    ScratchDir dir;
+    fs::create_directories("a/x");
+    fs::create_directories("b/x");
+    writeFile("a/x/one.ws", wsDocument("one"));
+    qzconvtest::Outcome o = qzconv("-r -o out a/x b/x");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "qzconv: b/x and a/x would both write into out/x\n");
+    EXPECT_FALSE(fs::exists("out"));
+}
+
+TEST(Cli, SharedOutputNamesKeepTheWholeName)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/memo.dec", wsDocument("december"));
+    writeFile("docs/memo.nov", wsDocument("november"));
+    writeFile("docs/note.ws", wsDocument("note"));
+    qzconvtest::Outcome o = qzconv("-r docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(filesBelow("docs"),
+              (Names{"memo.dec", "memo.dec.QZD", "memo.nov", "memo.nov.QZD", "note.QZD", "note.ws"}));
+    EXPECT_EQ(readFile("docs/memo.nov.QZD"), wsConverted("november"));
+}
+
+TEST(Cli, OutputsThatWouldReplaceAnInputAreRefused)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    // A document whose own name is its output's.
+    writeFile("docs/self.QZD", wsDocument("self"));
+    // An output name that is a link to another input of the run.
+    writeFile("docs/kept.txt", wsDocument("kept"));
+    writeFile("docs/linked.ws", wsDocument("linked"));
+    fs::create_symlink("kept.txt", "docs/linked.QZD");
+    // An output name that is a hard link to the document itself.
+    writeFile("docs/hard.ws", wsDocument("hard"));
+    fs::create_hard_link("docs/hard.ws", "docs/hard.QZD");
+    qzconvtest::Outcome o = qzconv("--force docs/self.QZD docs/kept.txt docs/linked.ws docs/hard.ws --report r.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::vector<nlohmann::json> report = readReport("r.jsonl");
+    for (const char* input : {"docs/self.QZD", "docs/linked.ws", "docs/hard.ws"}) {
+        EXPECT_EQ(recordOf(report, input)["status"], "refused") << input;
+        EXPECT_NE(o.err.find(std::string("qzconv: ") + input + ": refused: "), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(readFile("docs/self.QZD"), wsDocument("self"));
+    EXPECT_EQ(readFile("docs/kept.txt"), wsDocument("kept"));
+    EXPECT_TRUE(fs::is_symlink("docs/linked.QZD"));
+    EXPECT_EQ(readFile("docs/hard.ws"), wsDocument("hard"));
+    EXPECT_EQ(readFile("docs/kept.QZD"), wsConverted("kept"));
+}
+
+TEST(Cli, ExistingOutputsAreKeptWithoutForce)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    writeFile("docs/a.QZD", "mine\r\n");
+    // An earlier output, walked with the folder: reported, not converted.
+    writeFile("docs/b.ws", wsDocument("beta"));
+    writeFile("docs/b.QZD", "\\1qz earlier\r\n");
+    qzconvtest::Outcome o = qzconv("docs/a.ws --report r1.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "0 converted, 0 with complaints, 0 failed, 1 skipped\n");
+    EXPECT_EQ(readFile("docs/a.QZD"), "mine\r\n");
+    EXPECT_EQ(readReport("r1.jsonl").at(0)["status"], "exists");
+
+    o = qzconv("-r docs --report r2.jsonl");
+    std::vector<nlohmann::json> report = readReport("r2.jsonl");
+    EXPECT_EQ(recordOf(report, "docs/b.ws")["status"], "exists");
+    EXPECT_EQ(recordOf(report, "docs/b.QZD")["format"], "quazel");
+    EXPECT_EQ(readFile("docs/b.QZD"), "\\1qz earlier\r\n");
+
+    o = qzconv("--force docs/a.ws docs/b.ws");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(readFile("docs/a.QZD"), wsConverted("alpha"));
+    EXPECT_EQ(readFile("docs/b.QZD"), wsConverted("beta"));
+}
+
+TEST(Cli, AFailedConversionLeavesNothingBehind)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    std::string macros;
+    for (int i = 0; i < 30; ++i)
+        macros += "word" + std::to_string(i) + " 7 a\n";
+    writeFile("macros.tm", macros);
+    qzconvtest::Outcome o = qzconv("--trick macros.tm docs/a.ws --report r.jsonl");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(filesBelow("docs"), Names{"a.ws"});
+    nlohmann::json r = readReport("r.jsonl").at(0);
+    EXPECT_EQ(r["status"], "failed");
+    EXPECT_TRUE(r["output"].is_string());
+    EXPECT_NE(r["error"].get<std::string>().find("too many trickmacros"), std::string::npos) << r;
+    EXPECT_NE(o.err.find("qzconv: docs/a.ws: failed: "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 1 failed, 0 skipped"), std::string::npos);
+}
+
+TEST(Cli, SigtermLeavesOnlyWholeOutputs)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    std::string document;
+    for (int i = 0; i < 2000; ++i)
+        document += wsDocument("line" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i)
+        writeFile("docs/d" + std::to_string(i) + ".ws", document);
+    writeFile("ref.ws", document);
+    ASSERT_EQ(qztest::shell(std::string(STARCONV_BIN) + " ref.ws >/dev/null 2>&1"), 0);
+    std::string expected = readFile("ref.QZD");
+    // SIGTERM as soon as the first output stands.
+    std::string script = std::string(QZCONV_BIN) + " -q -j 1 -r docs & pid=$!; "
+                         "while ! ls docs | grep -q QZD; do sleep 0.01; done; "
+                         "kill -TERM $pid; wait $pid; echo $? >status.txt";
+    qztest::shell("sh -c '" + script + "'");
+    EXPECT_EQ(readFile("status.txt"), "130\n");
+    size_t outputs = 0;
+    for (const std::string& name : filesBelow("docs")) {
+        EXPECT_TRUE(name.ends_with(".ws") || name.ends_with(".QZD")) << name;
+        if (name.ends_with(".QZD")) {
+            ++outputs;
+            EXPECT_EQ(readFile("docs/" + name), expected) << name;
+        }
+    }
+    EXPECT_GT(outputs, 0u);
+    EXPECT_LT(outputs, 1000u);
+}
+
+TEST(Cli, DashConvertsStandardInputToStandardOutput)
+{
+    ScratchDir dir;
+    writeFile("a.ws", wsDocument("alpha"));
+    qzconvtest::Outcome o = qzconv("- <a.ws");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, wsConverted("alpha"));
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(filesBelow("."), Names{"a.ws"});
+
+    writeFile("p.png", png);
+    o = qzconv("- <p.png");
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(qzconv("--strict - <p.png").status, 2);
+}
+
+TEST(Cli, OutputsKeepTheInputsModificationTime)
+{
+    ScratchDir dir;
+    writeFile("a.ws", wsDocument("alpha"));
+    ASSERT_EQ(qztest::shell("touch -d '2001-02-03 04:05:06.5' a.ws"), 0);
+    ASSERT_EQ(qzconv("a.ws").status, 0);
+    struct stat in {}, out {};
+    ASSERT_EQ(stat("a.ws", &in), 0);
+    ASSERT_EQ(stat("a.QZD", &out), 0);
+    EXPECT_EQ(out.st_mtim.tv_sec, in.st_mtim.tv_sec);
+    EXPECT_EQ(out.st_mtim.tv_nsec, in.st_mtim.tv_nsec);
+}
+
+TEST(Cli, LinksToFoldersAreNotFollowedAndNoFolderIsWalkedTwice)
+{
+    ScratchDir dir;
+    fs::create_directories("docs/sub");
+    writeFile("docs/sub/a.ws", wsDocument("alpha"));
+    fs::create_directory_symlink("sub", "docs/again");
+    fs::create_directory_symlink("..", "docs/sub/up");
+    qzconvtest::Outcome o = qzconv("-r docs docs/sub --report r.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::vector<nlohmann::json> report = readReport("r.jsonl");
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0]["input"], "docs/sub/a.ws");
+}
+
+TEST(Cli, NamesThatAreNotUtf8AreEscapedInTheReport)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/" + latin1Name, wsDocument("cafe"));
+    ASSERT_EQ(qzconv("-r docs --report r.jsonl").status, 0);
+    std::string line = readFile("r.jsonl");
+    EXPECT_NE(line.find("\"input\":\"docs/caf\\udce9.ws\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"output\":\"docs/caf\\udce9.QZD\""), std::string::npos) << line;
+    EXPECT_EQ(readFile("docs/caf\xE9.QZD"), wsConverted("cafe"));
+}
+
+TEST(Cli, ListDetectsAndConvertsNothing)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    writeFile("docs/p.png", png);
+    qzconvtest::Outcome o = qzconv("--list -r docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("ws\t"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\tdocs/a.ws\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("unsupported\t"), std::string::npos) << o.out;
+    EXPECT_EQ(filesBelow("docs"), (Names{"a.ws", "p.png"}));
+}
+
+TEST(Cli, UsageErrorsEndWithOne)
+{
+    ScratchDir dir;
+    writeFile("a.ws", wsDocument("alpha"));
+    for (const char* args : {"", "--jobs 0 a.ws", "--format wp60 a.ws", "--bogus a.ws", "- a.ws", "--report r.jsonl -", "-q -v a.ws",
+                             "--trick missing.tm a.ws"})
+        EXPECT_EQ(qzconv(args).status, 1) << args;
+    EXPECT_EQ(filesBelow("."), Names{"a.ws"});
+    EXPECT_EQ(qzconv("--help").status, 0);
+    EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
+}
+
+TEST(Cli, StrictCountsSkippedDocumentsAsFailures)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    writeFile("docs/p.png", png);
+    EXPECT_EQ(qzconv("-q -r docs").status, 0);
+    EXPECT_EQ(qzconv("-q --force --strict -r docs").status, 2);
+    EXPECT_EQ(qzconv("-q missing.ws").status, 2);
+}
+
+TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/alpha.ws", wsDocument("alpha"));
+    writeFile("docs/picture.png", png);
+    qzconvtest::Outcome o = qzconv("--preview -r -o out docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(filesBelow("out"), (Names{"docs/alpha.QZD", "docs/alpha.QZD.html", "index.html"}));
+    std::string page = readFile("out/docs/alpha.QZD.html");
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html")) << page.substr(0, 40);
+    EXPECT_NE(page.find("alpha"), std::string::npos);
+    std::string index = readFile("out/index.html");
+    for (const char* piece : {"<tr class=\"converted\"><td><a href=\"../docs/alpha.ws\">../docs/alpha.ws</a>",
+                              "<a href=\"docs/alpha.QZD\">", "<a href=\"docs/alpha.QZD.html\">",
+                              "<tr class=\"unsupported\"><td><a href=\"../docs/picture.png\">",
+                              "<p>1 converted, 0 with complaints, 0 failed, 1 skipped</p>"})
+        EXPECT_NE(index.find(piece), std::string::npos) << piece << "\n" << index;
+
+    // Without --force an earlier page stays, also where the output is replaced.
+    writeFile("out/docs/alpha.QZD.html", "mine");
+    writeFile("out/index.html", "mine too");
+    o = qzconv("--preview -r -o out docs");
+    EXPECT_EQ(readFile("out/docs/alpha.QZD.html"), "mine");
+    EXPECT_EQ(readFile("out/index.html"), "mine too");
+    EXPECT_NE(o.err.find("out/index.html exists already"), std::string::npos) << o.err;
+    o = qzconv("--force --preview -r -o out docs");
+    EXPECT_EQ(readFile("out/docs/alpha.QZD.html"), page);
+    EXPECT_NE(readFile("out/index.html"), "mine too");
+}
+
+TEST(Cli, AProgressLineOnlyOnATerminal)
+{
+    if (qztest::shell("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) is not installed";
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/a.ws", wsDocument("alpha"));
+    writeFile("docs/b.ws", wsDocument("beta"));
+    // script gives the program a terminal and keeps what it wrote there.
+    ASSERT_EQ(qztest::shell(std::string("script -qec '") + QZCONV_BIN + " -r docs' terminal.txt >/dev/null"), 0);
+    std::string terminal = readFile("terminal.txt");
+    EXPECT_NE(terminal.find("\r\033[K"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("/2 documents, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("2 converted, 0 with complaints, 0 failed, 0 skipped"), std::string::npos) << terminal;
+
+    // Not a terminal: the summary alone (the outputs of the first run, met
+    // in the folder, are reported and skipped).
+    qzconvtest::Outcome o = qzconv("--force -r docs");
+    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
+}
+
+TEST(Cli, DocumentsPastTheirDeadlineFailAndTheBatchGoesOn)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    std::string large;
+    for (int i = 0; large.size() < (4u << 20); ++i)
+        large += wsDocument("line" + std::to_string(i));
+    writeFile("docs/a-large.ws", large);
+    writeFile("docs/b-large.ws", large);
+    // A microsecond is past long before a large document's second block.
+    qzconvtest::Outcome o = qzconv("--timeout 0.000001 -j 1 -r docs --report r.jsonl");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 2 failed, 0 skipped"), std::string::npos) << o.err;
+    std::vector<nlohmann::json> report = readReport("r.jsonl");
+    ASSERT_EQ(report.size(), 2u);
+    for (const nlohmann::json& r : report) {
+        EXPECT_EQ(r["status"], "failed");
+        EXPECT_NE(r["error"].get<std::string>().find("timed out"), std::string::npos) << r;
+    }
+    EXPECT_EQ(filesBelow("docs"), (Names{"a-large.ws", "b-large.ws"}));
+}

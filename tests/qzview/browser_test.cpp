@@ -1,0 +1,220 @@
+// The pages of the bundled samples in a real browser (headless Chromium):
+// chosen words stand at their line and column as laid out, superscripts in
+// the row above their base, note links reach their notes and back. A
+// screenshot of each page is left in the build folder for a person to look
+// at. The browser reads a copy of each page with a measuring script added.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "fixtures.h"
+#include "qzview/render.h"
+
+namespace fs = std::filesystem;
+using qztest::readFile;
+using qztest::ScratchDir;
+using qztest::writeFile;
+
+namespace {
+
+const fs::path source = QZ_SOURCE_DIR;
+
+bool haveChromium() { return qztest::shell("command -v chromium >/dev/null 2>&1") == 0; }
+
+// Runs headless Chromium on a page with a fresh profile.
+int chromium(const std::string& what, const fs::path& page, const std::string& redirect)
+{
+    fs::path profile = fs::absolute("profile");
+    fs::remove_all(profile);
+    std::string cmd = "chromium --headless --disable-gpu --no-first-run --disable-background-networking "
+                      "--disable-component-update --disable-sync --user-data-dir=" + profile.string();
+    if (geteuid() == 0)
+        cmd += " --no-sandbox";
+    cmd += " " + what + " 'file://" + fs::absolute(page).string() + "' " + redirect;
+    return qztest::shell(cmd);
+}
+
+struct Word {
+    int grid, line, column, top;
+    std::string text;
+};
+
+struct Link {
+    int grid, line;
+    std::string href, targetGrid, targetText;
+};
+
+struct Layout {
+    std::vector<Word> words;
+    std::vector<Link> links;
+
+    const Word* find(int grid, const std::string& text) const
+    {
+        for (const Word& w : words)
+            if (w.grid == grid && w.text == text)
+                return &w;
+        return nullptr;
+    }
+};
+
+std::string unescapeHtml(std::string s)
+{
+    for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+            s.replace(at, std::string_view(from).size(), to);
+    }
+    return s;
+}
+
+std::vector<std::string> fields(const std::string& line)
+{
+    std::vector<std::string> f;
+    std::stringstream s(line);
+    for (std::string item; std::getline(s, item, '\t');)
+        f.push_back(item);
+    return f;
+}
+
+Layout readLayout(const std::string& dom)
+{
+    Layout layout;
+    const std::string open = "<pre id=\"measured\">";
+    size_t start = dom.find(open);
+    if (start == std::string::npos)
+        return layout;
+    start += open.size();
+    std::stringstream s(unescapeHtml(dom.substr(start, dom.find("</pre>", start) - start)));
+    for (std::string line; std::getline(s, line);) {
+        std::vector<std::string> f = fields(line);
+        if (f.size() == 6 && f[0] == "word")
+            layout.words.push_back({std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]), f[5]});
+        else if (f.size() >= 5 && f[0] == "link")
+            layout.links.push_back({std::stoi(f[1]), std::stoi(f[2]), f[3], f[4], f.size() > 5 ? f[5] : ""});
+    }
+    return layout;
+}
+
+// Converts a sample, writes its page and a screenshot, and lays out the
+// page's measuring copy in the browser.
+Layout laidOut(const std::string& sample, const std::string& converter)
+{
+    fs::copy_file(source / "samples" / sample, sample, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(qztest::shell(converter + " >/dev/null 2>&1"), 0);
+    std::string converted = readFile(sample.substr(0, sample.find('.')) + (sample.ends_with(".ws") ? ".QZD" : ".qz"));
+    qzview::Rendering r = qzview::renderHtml(converted, sample);
+    EXPECT_TRUE(r.ok) << r.message;
+    fs::path page = sample + ".html";
+    writeFile(page, r.output);
+
+    fs::path shots = fs::path(QZ_BINARY_DIR) / "qzview-screenshots";
+    fs::create_directories(shots);
+    EXPECT_EQ(chromium("--window-size=1000,1400 --screenshot=" + (shots / (sample + ".png")).string(), page,
+                       ">/dev/null 2>&1"), 0);
+
+    std::string copy = r.output;
+    copy.insert(copy.rfind("</body>"), "<script>\n" + readFile(source / "tests/qzview/browser/measure.js") + "</script>\n");
+    writeFile("measure.html", copy);
+    EXPECT_EQ(chromium("--dump-dom", "measure.html", ">dom.html 2>/dev/null"), 0);
+    return readLayout(readFile("dom.html"));
+}
+
+void expectAt(const Layout& l, int grid, const std::string& word, int line, int column)
+{
+    const Word* w = l.find(grid, word);
+    ASSERT_NE(w, nullptr) << word;
+    EXPECT_EQ(w->line, line) << word;
+    EXPECT_EQ(w->column, column) << word;
+}
+
+// A script character stands in the line just above its base word's line,
+// higher on the screen.
+void expectRaised(const Layout& l, const std::string& raised, const std::string& base, int column)
+{
+    const Word* b = l.find(0, base);
+    ASSERT_NE(b, nullptr) << base;
+    const Word* r = nullptr;
+    for (const Word& w : l.words)
+        if (w.grid == 0 && w.text == raised && w.line == b->line - 1)
+            r = &w;
+    ASSERT_NE(r, nullptr) << raised << " above " << base;
+    EXPECT_EQ(r->column, column);
+    EXPECT_LT(r->top, b->top);
+}
+
+void expectNoteLinks(const Layout& l, const std::string& noteText)
+{
+    bool there = false, back = false;
+    for (const Link& k : l.links) {
+        if (k.grid == 0 && k.href == "#note-33") {
+            there = true;
+            EXPECT_NE(k.targetText.find(noteText), std::string::npos) << k.targetText;
+        }
+        if (k.grid != 0 && k.href == "#ref-33") {
+            back = true;
+            EXPECT_EQ(k.targetGrid, "0");
+        }
+    }
+    EXPECT_TRUE(there);
+    EXPECT_TRUE(back);
+}
+
+struct Placed {
+    std::string word;
+    int line, column;
+};
+
+struct SamplePage {
+    std::string sample;     // the file in samples/
+    std::string converter;  // the command that converts it in the scratch folder
+    std::vector<Placed> words;
+    std::string raised, base;  // a script character and the word of the line below it
+    int raisedColumn;
+    std::string noteText;  // text of the note that the first reference reaches; empty for none
+};
+
+// Lines of the main text are counted as shown, empty script rows left out.
+const SamplePage samplePages[] = {
+    // 1 the title, 2 an empty paragraph, 3 "Dear friends,", 4 empty, 5 the
+    // bold line, 6 the raised note mark, 7 "café where we met.".
+    {"letter42.wp", std::string(PERFCONV_BIN) + " letter42.wp letter42.qz",
+     {{"Dear", 3, 10}, {"café", 7, 10}, {"where", 7, 15}}, "!", "café", 28, "The one by the river."},
+    // Line 7 is "Area grew to 40 m  per store.": m at column 26, the raised
+    // 2 one past it.
+    {"report50.wp", std::string(PERFCONV_BIN) + " report50.wp report50.qz",
+     {{"Sales", 3, 10}, {"Area", 7, 10}, {"per", 7, 29}}, "2", "Area", 27, "Figures are unaudited."},
+    // No margins. Lines 1 and 2 are the line ends that the .HE and .FO
+    // lines leave in the main text, 3 "Dear reader,", 4 empty, 5 and 6 the
+    // paragraph, 7 the raised 2, 8 "area pi r" from column 0 with the 2 at
+    // column 9 above its placeholder after r.
+    {"letter.ws", std::string(STARCONV_BIN) + " letter.ws", {{"Dear", 3, 0}, {"area", 8, 0}, {"pi", 8, 5}}, "2",
+     "area", 9, ""},
+};
+
+class Browser : public ::testing::TestWithParam<SamplePage> {
+protected:
+    void SetUp() override
+    {
+        if (!haveChromium())
+            GTEST_SKIP() << "chromium is not installed";
+    }
+    ScratchDir dir;
+};
+
+}  // namespace
+
+TEST_P(Browser, LaysTheSamplePageOut)
+{
+    const SamplePage& s = GetParam();
+    Layout l = laidOut(s.sample, s.converter);
+    for (const Placed& p : s.words)
+        expectAt(l, 0, p.word, p.line, p.column);
+    expectRaised(l, s.raised, s.base, s.raisedColumn);
+    if (!s.noteText.empty())
+        expectNoteLinks(l, s.noteText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Browser, ::testing::ValuesIn(samplePages));

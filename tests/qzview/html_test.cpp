@@ -1,0 +1,84 @@
+// The web page of a small hand-made document: the pieces it must hold,
+// escaped, in their order, and nothing it may not hold.
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "qzview/render.h"
+
+using qztest::crlfLines;
+
+namespace {
+
+const std::string sample = crlfLines({
+    "\\1qz", "\\U1STANDARD", "\\pPL  132",
+    "\\HD", "\\+", "Head <&>", "\\=",
+    "\\N!", "\\+", "\\F!.Note text", "\\=",
+    "\\+    \\F!", "a \\4bold words\\1 \\5w\\1\\[x\\/\f\\,", "\\- 2", "\\=",
+});
+
+std::string page() { return qzview::renderHtml(sample, "t <1>").output; }
+
+// The pieces of the page, in the order they must stand.
+const char* const pieces[] = {
+    "<!DOCTYPE html>",
+    "<meta charset=\"utf-8\">",
+    "<title>t &lt;1&gt;</title>",
+    "<style>",
+    "<tr><th>first line</th><td>\\1qz</td></tr>",
+    "<tr><th>font 1</th><td>STANDARD</td></tr>",
+    "<tr><th>PL</th><td>132</td></tr>",
+    "<h2>Main text</h2>",
+    "<div class=\"l up\">    <a class=\"ref\" id=\"ref-33\" href=\"#note-33\" title=\"note !\">!</a></div>",
+    "<div class=\"l b\">a <span class=\"bd\">bold words</span> <span class=\"fo\" title=\"FOREIGN\">é</span>"
+    "<span class=\"tab\" title=\"tab\">\u2192</span>x</div>",
+    "<hr class=\"page\" title=\"page end\">",
+    "<div class=\"l dn\"> 2</div>",
+    "<section class=\"box hf\">\n<h2>Header, page selector D</h2>",
+    "<div class=\"l b\">Head &lt;&amp;&gt;</div>",
+    "<section class=\"box note\" id=\"note-33\">\n<h2>Note ! <a class=\"back\" href=\"#ref-33\">back to the text</a></h2>",
+    "<div class=\"l b\"><a class=\"ref\" href=\"#ref-33\" title=\"back to the text\">!</a>.Note text</div>",
+    "</html>\n",
+};
+
+TEST(Html, HoldsItsPiecesInOrder)
+{
+    std::string p = page();
+    size_t at = 0;
+    for (const char* piece : pieces) {
+        size_t found = p.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << piece;
+        at = found;
+    }
+}
+
+TEST(Html, FetchesAndRunsNothing)
+{
+    std::string p = page();
+    for (const char* banned : {"<script", "http:", "https:", "src=", "<link", "@import", "url("})
+        EXPECT_EQ(p.find(banned), std::string::npos) << banned;
+}
+
+TEST(Html, EmptyScriptRowsAreLeftOut)
+{
+    std::string p = page();
+    EXPECT_EQ(p.find("<div class=\"l up\"></div>"), std::string::npos);
+}
+
+TEST(Html, OnlyTheFirstReferenceCarriesTheAnchor)
+{
+    std::string p = qzview::renderHtml(
+        crlfLines({"\\1qz", "\\N!", "\\+", "n", "\\=", "\\+\\F!", "a", "\\+ \\F!", "b", "\\="}), "t").output;
+    EXPECT_EQ(qztest::occurrences(p, "id=\"ref-33\""), 1u);
+    EXPECT_EQ(qztest::occurrences(p, "href=\"#note-33\""), 2u);
+}
+
+TEST(Html, MarksWithNothingToReachAreNotLinks)
+{
+    std::string p = qzview::renderHtml(crlfLines({"\\1qz", "\\N\"", "\\+", "\\F\"n", "\\=", "\\+\\F!", "a", "\\="}), "t").output;
+    EXPECT_NE(p.find("<span class=\"ref\">!</span>"), std::string::npos);
+    EXPECT_NE(p.find("<span class=\"ref\">&quot;</span>n"), std::string::npos);
+    EXPECT_EQ(p.find("<a "), std::string::npos);
+}
+
+}  // namespace
