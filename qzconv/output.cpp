@@ -153,8 +153,11 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, cons
     return moveIntoPlace(folder, temp, name, settings.replace);
 }
 
-// Links the unnamed file fd into the folder as `name`; a link never replaces.
-WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool replace, TemporaryNames& temps)
+// Links the unnamed file fd into the folder as `name`; a link never
+// replaces. None where the process can link no descriptor (no privilege for
+// it and no /proc).
+std::optional<WriteOutcome> linkIntoPlace(int fd, int folder, const std::string& name, bool replace,
+                                          TemporaryNames& temps)
 {
     const std::string target = replace ? temps.next() : name;
     // The descriptor itself where the process may link it (AT_EMPTY_PATH
@@ -165,8 +168,10 @@ WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool rep
         linked = linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW);
     }
     if (linked != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
         if (errno == EEXIST && !replace)
-            return {WriteResult::exists, {}};
+            return WriteOutcome{WriteResult::exists, {}};
         return failure("cannot link into place", errno);
     }
     return replace ? moveIntoPlace(folder, target, name, true) : WriteOutcome{WriteResult::written, {}};
@@ -184,17 +189,20 @@ WriteOutcome writeAtomically(int folder, const std::string& name, const Content&
     int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
     if (fd < 0)
         return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
-    WriteOutcome outcome{WriteResult::stopped, "interrupted"};
+    std::optional<WriteOutcome> outcome = WriteOutcome{WriteResult::stopped, "interrupted"};
     if (!fillTemporary(fd, content, settings))
         outcome = failure("cannot write", errno);
     else if (!stop.load())
         outcome = linkIntoPlace(fd, folder, name, settings.replace, temps);
-    if (close(fd) != 0 && outcome.result == WriteResult::written) {
+    bool closed = close(fd) == 0;
+    if (!outcome)
+        return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
+    if (!closed && outcome->result == WriteResult::written) {
         int err = errno;
         unlinkat(folder, name.c_str(), 0);
         outcome = failure("cannot write", err);
     }
-    return outcome;
+    return *outcome;
 }
 
 WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
