@@ -2,19 +2,42 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace qz {
 
-// A folder whose file system keeps no locks is used without one: each run
-// still writes and reads only its own files, so at worst a name another run
-// made is removed or left, or a name is taken between the removal and the
-// creation and the creation fails.
+namespace {
+
+// A turn of another run lasts a few system calls. Anyone who may read the
+// folder can hold its lock, though, so the wait has a bound (about a
+// second), after which the run goes on without the lock.
+constexpr int lockTries = 1000;
+constexpr timespec lockPause{0, 1000000};
+
+bool takeLock(int fd)
+{
+    for (int i = 0; i < lockTries; ++i) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK)
+            return false;
+        nanosleep(&lockPause, nullptr);
+    }
+    return false;
+}
+
+}  // namespace
+
+// A folder whose file system keeps no locks, or whose lock is held too long,
+// is used without one: each run still writes and reads only its own files,
+// so at worst a name another run made is removed or left, or a name is taken
+// between the removal and the creation and the creation fails.
 TempFolder::Turn::Turn(TempFolder& folder) : folder_(folder)
 {
     if (folder_.turns_++ == 0 && folder_.open())
-        folder_.locked_ = flock(folder_.fd_, LOCK_EX) == 0;
+        folder_.locked_ = takeLock(folder_.fd_);
 }
 
 TempFolder::Turn::~Turn()

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fixtures.h"
 
@@ -190,6 +193,20 @@ TEST(FailedWrite, LeavesTheOutputEmpty)
     EXPECT_EQ(qztest::shell("trap '' XFSZ; ulimit -f 1; " + std::string(PERFCONV_BIN) + " in.wp out.qz 2>err.txt"), 2);
     EXPECT_TRUE(endsWith(readFile("err.txt"), "\nPERFCONV error: can't write out.qz")) << readFile("err.txt");
     EXPECT_EQ(readFile("out.qz"), "");
+}
+
+// Anyone who may read a folder can hold its lock: a run waits for it only
+// a while, then converts without it.
+TEST(FolderLock, HeldByAnotherDoesNotStopTheRun)
+{
+    ScratchDir dir;
+    writeFile("in.wp", hi);
+    int folder = open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(perfconv("in.wp out.qz"), 0);
+    EXPECT_EQ(readFile("out.qz"), hiConverted());
+    close(folder);
+    EXPECT_EQ(dir.files(), (Names{"err.txt", "in.wp", "out.qz"}));
 }
 
 // The temporary files left by a fatal error can be read by their owner only.

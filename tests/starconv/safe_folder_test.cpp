@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"a dangling link to main.TMP", {"doc.ws"}, {{Link::symbolic, "main.TMP", "doc.QZD"}}, "doc.ws"},
         OutputCase{"a dangling link to foot.TMP", {"doc.ws"}, {{Link::symbolic, "foot.TMP", "doc.QZD"}}, "doc.ws"},
         OutputCase{"a link to an earlier head.TMP", {"head.TMP"}, {{Link::symbolic, "head.TMP", "doc.QZD"}}, "doc.ws"},
+        OutputCase{"a link to an earlier note.TMP", {"note.TMP"}, {{Link::symbolic, "note.TMP", "doc.QZD"}}, "doc.ws"},
         OutputCase{"a hard link to an earlier main.TMP", {"main.TMP"}, {{Link::hard, "main.TMP", "doc.QZD"}}, "doc.ws"},
         OutputCase{"a hard link to an earlier head.TMP", {"head.TMP"}, {{Link::hard, "head.TMP", "doc.QZD"}}, "doc.ws"},
         OutputCase{"a hard link to the trick file", {"tricks"}, {{Link::hard, "tricks", "doc.QZD"}}, "doc.ws -t:tricks"},
