@@ -124,8 +124,32 @@ WriteOutcome moveIntoPlace(int folder, const std::string& temp, const std::strin
     return failure("cannot rename into place", err);
 }
 
-// The way where the file system makes no unnamed files: a temporary file of
-// a fresh name, created new and never through a link.
+// Links the unnamed file fd into the folder as `name`; a link never
+// replaces. None where the process can link no descriptor (no privilege for
+// it and no /proc).
+std::optional<WriteOutcome> linkIntoPlace(int fd, int folder, const std::string& name, bool replace,
+                                          TemporaryNames& temps)
+{
+    const std::string target = replace ? temps.next() : name;
+    // The descriptor itself where the process may link it (AT_EMPTY_PATH
+    // asks for a privilege), else its name under /proc.
+    int linked = linkat(fd, "", folder, target.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && (errno == ENOENT || errno == EPERM)) {
+        std::string self = "/proc/self/fd/" + std::to_string(fd);
+        linked = linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        if (errno == EEXIST && !replace)
+            return WriteOutcome{WriteResult::exists, {}};
+        return failure("cannot link into place", errno);
+    }
+    return replace ? moveIntoPlace(folder, target, name, true) : WriteOutcome{WriteResult::written, {}};
+}
+
+}  // namespace
+
 WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, const Content& content,
                                        const OutputSettings& settings, TemporaryNames& temps,
                                        const std::atomic<bool>& stop)
@@ -153,27 +177,6 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, cons
     return moveIntoPlace(folder, temp, name, settings.replace);
 }
 
-// Links the unnamed file fd into the folder as `name`; a link never replaces.
-WriteOutcome linkIntoPlace(int fd, int folder, const std::string& name, bool replace, TemporaryNames& temps)
-{
-    const std::string target = replace ? temps.next() : name;
-    // The descriptor itself where the process may link it (AT_EMPTY_PATH
-    // asks for a privilege), else its name under /proc.
-    int linked = linkat(fd, "", folder, target.c_str(), AT_EMPTY_PATH);
-    if (linked != 0 && (errno == ENOENT || errno == EPERM)) {
-        std::string self = "/proc/self/fd/" + std::to_string(fd);
-        linked = linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW);
-    }
-    if (linked != 0) {
-        if (errno == EEXIST && !replace)
-            return {WriteResult::exists, {}};
-        return failure("cannot link into place", errno);
-    }
-    return replace ? moveIntoPlace(folder, target, name, true) : WriteOutcome{WriteResult::written, {}};
-}
-
-}  // namespace
-
 WriteOutcome writeAtomically(int folder, const std::string& name, const Content& content,
                              const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop)
 {
@@ -184,17 +187,20 @@ WriteOutcome writeAtomically(int folder, const std::string& name, const Content&
     int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
     if (fd < 0)
         return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
-    WriteOutcome outcome{WriteResult::stopped, "interrupted"};
+    std::optional<WriteOutcome> outcome = WriteOutcome{WriteResult::stopped, "interrupted"};
     if (!fillTemporary(fd, content, settings))
         outcome = failure("cannot write", errno);
     else if (!stop.load())
         outcome = linkIntoPlace(fd, folder, name, settings.replace, temps);
-    if (close(fd) != 0 && outcome.result == WriteResult::written) {
+    bool closed = close(fd) == 0;
+    if (!outcome)
+        return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
+    if (!closed && outcome->result == WriteResult::written) {
         int err = errno;
         unlinkat(folder, name.c_str(), 0);
         outcome = failure("cannot write", err);
     }
-    return outcome;
+    return *outcome;
 }
 
 WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,

@@ -81,6 +81,13 @@ WriteOutcome writeAtomically(int folder, const std::string& name, const Content&
 WriteOutcome writeAtomically(int folder, const std::string& name, std::string_view bytes,
                              const OutputSettings& settings, TemporaryNames& temps, const std::atomic<bool>& stop);
 
+// The way writeAtomically takes where the file system makes no unnamed
+// files: a temporary file of a fresh name, created new (O_EXCL, mode 0600)
+// and never through a link, renamed into place.
+WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, const Content& content,
+                                       const OutputSettings& settings, TemporaryNames& temps,
+                                       const std::atomic<bool>& stop);
+
 // Writes all of bytes to fd, through interruptions and short writes.
 bool writeAll(int fd, std::string_view bytes);
 

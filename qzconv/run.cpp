@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,22 @@ RunInputs runInputs(const Config& c, const ConversionSettings& settings)
     if (settings.trickFile)
         inputs.addFile(*settings.trickFile);
     return inputs;
+}
+
+// The threads a run needs: no more than the documents named, where no
+// folder is walked.
+unsigned workersFor(const Config& c)
+{
+    size_t files = 0;
+    for (const std::string& arg : c.inputs) {
+        struct stat st {};
+        if (stat(arg.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) && c.recursive)
+            return c.jobs;
+        files += S_ISREG(st.st_mode) ? 1 : 0;
+    }
+    return static_cast<unsigned>(std::clamp<size_t>(files, 1, c.jobs));
 }
 
 // With -o, two folders named on the command line must not mirror into one
@@ -92,8 +109,10 @@ FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream&
 
 }  // namespace
 
-int runArchive(const Config& c, std::ostream& out, std::ostream& err)
+int runArchive(const Config& config, std::ostream& out, std::ostream& err)
 {
+    Config c = config;
+    c.jobs = workersFor(config);
     if (std::optional<std::string> clash = mirrorClash(c)) {
         err << "qzconv: " << *clash << '\n';
         return 1;
