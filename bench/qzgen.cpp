@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "docgen.h"
-#include "shapes.h"
+#include "bench/docgen.h"
+#include "bench/shapes.h"
 
 namespace {
 

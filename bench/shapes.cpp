@@ -2,9 +2,9 @@
 // other line a dot command or a header or footer line, documents of nothing
 // but notes or headers, and one note as long as the whole document.
 
-#include "shapes.h"
+#include "bench/shapes.h"
 
-#include "builder.h"
+#include "bench/builder.h"
 
 namespace qzbench {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "drivers.h"
+#include "convert/drivers.h"
 
 namespace qz::convert_detail {
 
