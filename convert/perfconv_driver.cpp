@@ -1,5 +1,5 @@
-// A perfconv conversion in memory: the options of -m, -t and -s, the input
-// from the source, then the program's translation and merge.
+// A perfconv conversion in the running process: the options of -m, -t and
+// -s, the input from the source, then the program's translation and merge.
 
 #include <ostream>
 
@@ -8,10 +8,10 @@
 
 namespace qz::convert_detail {
 
-std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink& sink)
+std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
-    perfconv::Perfconv s({nowhere, TempPlace::memory, &sink});
+    perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink});
     // -m takes a 16-bit value.
     s.MarginOffset = static_cast<int16_t>(options.margin);
     s.Truncate = options.wholeLines ? 1 : 0;
@@ -20,7 +20,7 @@ std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink
     s.inName = in.name();
     openSource(s.inFile, in, options, s);
     s.outName = "output";
-    s.outFile.createMemory();
+    openTarget(s.outFile, out, s);
     perfconv::openTemps(s);
     reserveMainText(s.w.mainG.file, in);
     perfconv::translate(s);
