@@ -60,7 +60,7 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
 
 void reserveMainText(TextStream& mainText, const Source& in)
 {
-    constexpr std::uintmax_t slack = 1 << 16;
+    constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
     if (std::optional<std::uintmax_t> size = sourceSize(in))

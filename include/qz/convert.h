@@ -46,7 +46,7 @@ struct Options {
     // the groups' streams in memory, a larger one (or a file of unknown
     // size) in unnamed temporary files that vanish when closed, so that a
     // large document's text is not held twice in fresh memory.
-    std::size_t groupsInMemoryUpTo = std::size_t{4} << 20;
+    std::size_t groupsInMemoryUpTo = std::size_t{1} << 20;
 };
 struct Complaint { std::string text; int row = 0; int page = 0; };
 enum class Status { converted, convertedWithComplaints, failed };
