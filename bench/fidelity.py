@@ -162,7 +162,7 @@ def report(results, left_out):
     for r in sorted(results, key=lambda r: (r.share, r.name))[:LOWEST]:
         lines.append(f"| {r.name} | {r.share:.3f} | {show(r.missing())} | {show(r.extra())} |")
     if left_out:
-        lines += ["", "Left out: " + "; ".join(f"{name} ({why})" for name, why in left_out) + "."]
+        lines += ["", "Left out:", ""] + [f"- {name}: {why}" for name, why in left_out]
     return "\n".join(lines) + "\n"
 
 

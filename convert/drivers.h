@@ -12,6 +12,7 @@
 #include "host.h"
 #include "qz/convert.h"
 #include "stream.h"
+#include "writer.h"
 
 namespace qz::convert_detail {
 
@@ -41,7 +42,7 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
 // Room for the main text of the document read from the source, which the
 // output takes over at the end: twice the input's size, as margins and
 // escapes make the text longer (up to a limit).
-void reserveMainText(TextStream& mainText, const Source& in);
+void reserveMainText(Writer& w, const Source& in);
 // After the translation: an input that ended at the deadline, or at a read
 // error, is fatal, for the document would be cut off there.
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);

@@ -11,18 +11,18 @@ namespace qz::convert_detail {
 std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
-    perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink});
+    perfconv::Options opt;
     // -m takes a 16-bit value.
-    s.MarginOffset = static_cast<int16_t>(options.margin);
-    s.Truncate = options.wholeLines ? 1 : 0;
-    s.SummaryComment = options.summary ? 1 : 0;
-    perfconv::initVars(s);
+    opt.MarginOffset = static_cast<int16_t>(options.margin);
+    opt.Truncate = options.wholeLines ? 1 : 0;
+    opt.SummaryComment = options.summary ? 1 : 0;
+    perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink}, opt);
     s.inName = in.name();
     openSource(s.inFile, in, options, s);
     s.outName = "output";
     openTarget(s.outFile, out, s);
     perfconv::openTemps(s);
-    reserveMainText(s.w.mainG.file, in);
+    reserveMainText(s.w, in);
     perfconv::translate(s);
     checkInput(s.inFile, in, s);
     s.w.mergeFiles(s.outFile, s.outName);

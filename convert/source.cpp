@@ -58,13 +58,13 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
     reader.setDeadline(options.deadline);
 }
 
-void reserveMainText(TextStream& mainText, const Source& in)
+void reserveMainText(Writer& w, const Source& in)
 {
     constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
     if (std::optional<std::uintmax_t> size = sourceSize(in))
-        mainText.reserveMemory(static_cast<size_t>(std::min(2 * *size + slack, most)));
+        w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
 }
 
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host)

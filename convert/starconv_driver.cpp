@@ -19,7 +19,7 @@ std::string runStarconv(const Source& in, const Target& out, const Options& opti
     openTarget(s.outFile, out, s);
     starconv::ws_initVars(s);
     starconv::ws_openTemps(s);
-    reserveMainText(s.w.mainG.file, in);
+    reserveMainText(s.w, in);
     if (options.trickMacros) {
         starconv::readtrickBytes(s, *options.trickMacros);
         starconv::wstrickloop(s);

@@ -46,7 +46,7 @@ void openOutput(Perfconv& s, const std::string& out)
 
 void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
 {
-    if (!s.w.tempfile(s.w.*t.g, t.base)) {
+    if (!s.w.tempfile(t.g, t.base)) {
         messageLine(s, errno);
         s.croak("can't create", t.kind);
     }

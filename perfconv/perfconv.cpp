@@ -11,27 +11,34 @@ namespace perfconv {
 
 namespace {
 
-qz::WriterSettings writerSettings(const RunEnv& env)
-{
-    qz::WriterSettings ws;
-    ws.kind = qz::WriterKind::perfconv;
-    ws.temps = env.temps;
-    return ws;
-}
-
-std::array<optEntry, 3> optTab(Perfconv& s)
+std::array<optEntry, 3> optTab(Options& opt)
 {
     return {{
-        {'m', INTOPT, 0, &s.MarginOffset, "Margin offset"},
-        {'t', BOOLOPT, 0, &s.Truncate, "Truncate long lines"},
-        {'s', BOOLOPT, 0, &s.SummaryComment, "include document Summary and comments"},
+        {'m', INTOPT, 0, &opt.MarginOffset, "Margin offset"},
+        {'t', BOOLOPT, 0, &opt.Truncate, "Truncate long lines"},
+        {'s', BOOLOPT, 0, &opt.SummaryComment, "include document Summary and comments"},
     }};
 }
 
 }  // namespace
 
-Perfconv::Perfconv(const RunEnv& env)
-    : err(env.err), temps(env.temps), sink(env.sink), w(*this, writerSettings(env))
+qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps)
+{
+    qz::WriterSettings ws;
+    ws.groupCount = 3;
+    ws.margins = true;
+    ws.leftMargin = opt.MarginOffset;
+    ws.rightMargin = opt.MarginOffset + 64;
+    ws.returnEnd = qz::ReturnEnd::flush;
+    ws.fontErrorsFatal = false;
+    ws.noteSeparator = true;
+    ws.splitLongLines = opt.Truncate == 0;
+    ws.temps = temps;
+    return ws;
+}
+
+Perfconv::Perfconv(const RunEnv& env, const Options& o)
+    : err(env.err), temps(env.temps), sink(env.sink), opt(o), w(*this, writerSettings(o, env.temps))
 {
 }
 
@@ -39,38 +46,46 @@ void Perfconv::translateItem(int16_t ch) { translate4(*this, ch); }
 
 void Perfconv::insertSeparator() { perfconv::insertSeparator(*this); }
 
-void banner(Perfconv& s)
+void banner(std::ostream& err)
 {
-    s.err << "PERFCONV - WordPerfect to Quazel converter  Version 1.1\n"
-          << "Free software: no warranty; check every converted document.\n";
+    err << "PERFCONV - WordPerfect to Quazel converter  Version 1.1\n"
+        << "Free software: no warranty; check every converted document.\n";
 }
 
-void usage(Perfconv& s)
+void usage(std::ostream& err, Options opt)
 {
-    s.err << "\nusage:\tperfconv [-mt] <in-file> <out-file>\n\n";
-    auto tab = optTab(s);
-    optUsage({tab.data(), static_cast<int>(tab.size())}, s.err);
+    err << "\nusage:\tperfconv [-mt] <in-file> <out-file>\n\n";
+    auto tab = optTab(opt);
+    optUsage({tab.data(), static_cast<int>(tab.size())}, err);
     throw qz::Fatal{1};
 }
 
-void initVars(Perfconv& s)
+namespace {
+// The banner, then the options applied and the file names gathered into
+// args; throws qz::Fatal with the usage text or the option listing.
+Options startRun(std::vector<std::string>& args, const RunEnv& env)
 {
-    s.w.settings.MarginOffset = s.MarginOffset;
-    s.w.settings.Truncate = s.Truncate;
-    s.w.initVars();
+    banner(env.err);
+    if (args.empty())
+        args.emplace_back("perfconv");
+    Options opt;
+    auto tab = optTab(opt);
+    if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, env.err) < 3)
+        usage(env.err, opt);
+    return opt;
 }
+}  // namespace
 
 int run(std::vector<std::string> args, const RunEnv& env)
 {
-    Perfconv s(env);
+    Options opt;
     try {
-        banner(s);
-        if (args.empty())
-            args.emplace_back("perfconv");
-        auto tab = optTab(s);
-        if (getopts(args, {tab.data(), static_cast<int>(tab.size())}, s.err) < 3)
-            usage(s);
-        initVars(s);
+        opt = startRun(args, env);
+    } catch (const qz::Fatal& fatal) {
+        return fatal.status;
+    }
+    Perfconv s(env, opt);
+    try {
         getFiles(s, args);
         translate(s);
         // A read error ended the translation early: the document would be

@@ -1,7 +1,7 @@
 #pragma once
 // The state of one perfconv run: options, the input reader, the diagnostics,
-// the writer and the translators' own state. The program's operations are
-// functions on this record; nothing is global.
+// the writer, the state both translators share and each one's own. The
+// program's operations are functions on this record; nothing is global.
 
 #include <cstdint>
 #include <ostream>
@@ -11,6 +11,7 @@
 
 #include "complaints.h"
 #include "diagnostics.h"
+#include "shared.h"
 #include "stream.h"
 #include "wp42/state4.h"
 #include "wp50/state5.h"
@@ -26,9 +27,20 @@ struct RunEnv {
     qz::DiagnosticSink* sink = nullptr;
 };
 
+// The option variables, set by getopts before the run's state is made.
+struct Options {
+    int16_t MarginOffset = 10;
+    int16_t Truncate = 0;
+    int16_t SummaryComment = 0;
+};
+
+// The writer perfconv needs: three groups, margins from the margin offset,
+// font-stack errors as complaints, the note separator at the end.
+qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps);
+
 class Perfconv final : public qz::WriterHost {
 public:
-    explicit Perfconv(const RunEnv& env);
+    Perfconv(const RunEnv& env, const Options& opt);
 
     // The input reader. The translators call nextchar for every byte, so it
     // is defined here, where they can inline it.
@@ -83,10 +95,7 @@ public:
     qz::TempPlace temps;
     qz::DiagnosticSink* sink;
 
-    // Option variables.
-    int16_t MarginOffset = 10;
-    int16_t Truncate = 0;
-    int16_t SummaryComment = 0;
+    const Options opt;
 
     qz::ByteReader inFile;
     std::string inName;
@@ -97,6 +106,7 @@ public:
     std::string outName;
 
     qz::Writer w;
+    SharedState shared;
     Trans4State t4;
     Trans5State t5;
 };
@@ -106,25 +116,15 @@ public:
 // error.
 int run(std::vector<std::string> args, const RunEnv& env);
 
-void banner(Perfconv& s);
-[[noreturn]] void usage(Perfconv& s);
-// Sets the writer up (margins, font stack, groups) with the options given.
-void initVars(Perfconv& s);
+void banner(std::ostream& err);
+// The usage text and the option listing, which shows the options' values.
+[[noreturn]] void usage(std::ostream& err, Options opt);
 void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 // Opens the temporary streams of the three groups.
 void openTemps(Perfconv& s);
 
 // Version detection and dispatch.
 void translate(Perfconv& s);
-// Whether a byte is a printable character other than the backslash: both
-// translators place such a character at the column its row has reached,
-// and the blanks and characters after it as doSpace and again that path
-// would, so the loops over text place it with the run that follows.
-inline bool startsTextRun(int16_t ch)
-{
-    auto b = static_cast<uint8_t>(ch);
-    return b != ' ' && qz::ByteReader::isText(b);
-}
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);
 void FindStartDoc(Perfconv& s, uint32_t LenPrefix);

@@ -18,6 +18,7 @@ void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark) {
+        s.shared.format = Format::wp50;
         DoPrefix(s);
         while ((ch = s.nextchar()) != 0)
             translate5Run(s, ch);
@@ -27,8 +28,7 @@ void translate(Perfconv& s)
             ch = s.nextchar();
         }
     }
-    if (s.w.curGroup->NewLine == 0)
-        s.w.flush();
+    s.w.flushOpenLine();
 }
 
 uint32_t power(int expnum)

@@ -15,7 +15,7 @@ namespace qzconv {
 namespace {
 
 // Detection looks at no more of a document than this.
-constexpr size_t detectionPrefix = 64 * 1024;
+constexpr size_t detectionPrefix = size_t{64} * 1024;
 
 // Documents up to this size are read whole before they are converted.
 constexpr size_t wholeReadLimit = 1 << 20;

@@ -121,7 +121,7 @@ void getnumber(Starconv& s, const std::string& cmd)
 // A page break goes straight into the group's stream, past the rows.
 void donewpage(Starconv& s)
 {
-    s.w.curGroup->file.putText("\f\n");
+    s.w.putLine(s.w.currentGroup(), "\f");
     checkendline(s);
 }
 

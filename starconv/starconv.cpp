@@ -9,14 +9,6 @@ namespace starconv {
 
 namespace {
 
-qz::WriterSettings writerSettings(const RunEnv& env)
-{
-    qz::WriterSettings ws;
-    ws.kind = qz::WriterKind::starconv;
-    ws.temps = env.temps;
-    return ws;
-}
-
 enum class Mode { plain, smallPlain, trick, smallTrick, none };
 
 constexpr std::string_view trickPrefix = "-t:";
@@ -56,8 +48,21 @@ void pageSetting(Starconv& s, const char* format, int value)
 
 }  // namespace
 
+qz::WriterSettings writerSettings(qz::TempPlace temps)
+{
+    qz::WriterSettings ws;
+    ws.groupCount = 4;
+    ws.margins = false;
+    ws.returnEnd = qz::ReturnEnd::lineEndAbove;
+    ws.fontErrorsFatal = true;
+    ws.noteSeparator = false;
+    ws.splitLongLines = true;
+    ws.temps = temps;
+    return ws;
+}
+
 Starconv::Starconv(const RunEnv& env)
-    : err(env.err), out(env.out), temps(env.temps), sink(env.sink), w(*this, writerSettings(env))
+    : err(env.err), out(env.out), temps(env.temps), sink(env.sink), w(*this, writerSettings(env.temps))
 {
 }
 
@@ -87,12 +92,6 @@ void firstline_control(Starconv& s)
 
 void ws_initVars(Starconv& s) { s.w.initVars(); }
 
-namespace {
-
-// wstranslate in the plain reading loop. A text byte goes through the
-// character path, and so do the text bytes that follow it, each to the
-// column the one before reached: they are placed in one go, which spares a
-// dispatch for every letter.
 void translateWithText(Starconv& s, int16_t c)
 {
     if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
@@ -100,8 +99,6 @@ void translateWithText(Starconv& s, int16_t c)
     else
         s.w.placeLowBits(static_cast<char>(c), s.inFile.takeLowText());
 }
-
-}  // namespace
 
 // Reads to the end of the input or the first ^Z, past the header of a
 // WordStar 5 file. A 0xFF byte is DEL with bit 7, not the end of the
@@ -180,10 +177,10 @@ void ws_mergeFiles(Starconv& s)
 {
     s.w.flushAllGroups();
     printheading(s);
-    for (qz::group* g : {&s.w.headG, &s.w.noteG, &s.w.footG})
-        if (g->used)
-            s.w.copyGroup(*g, s.outFile);
-    s.w.copyGroup(s.w.mainG, s.outFile);
+    for (qz::groupType g : {qz::HEAD, qz::NOTE, qz::FOOT})
+        if (s.w.groupOf(g).used)
+            s.w.copyGroup(g, s.outFile);
+    s.w.copyGroup(qz::MAIN, s.outFile);
     if (!s.outFile.close())
         s.croak("can't write", s.outName);
     s.w.removeTemps();

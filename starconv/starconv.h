@@ -39,15 +39,12 @@ constexpr int OFFHIGHBIT = 0x7F;
 constexpr int STARTBIT = 0x20;
 
 // The bytes that the character path places as text, with bit 7 cleared:
-// blanks, printable characters and their forms with bit 7, but the
-// backslash and 0xFF, whose low seven bits are DEL. Placed one after the
-// other, each goes to the column the one before reached, so a run of them
-// is placed in one go. These are the bytes whose low seven bits are text, as
-// ByteReader::takeLowText takes them.
-inline bool isRunText(unsigned char b)
-{
-    return (b >= 0x20 && b <= 0x7E && b != 0x5C) || (b >= 0xA0 && b <= 0xFE && b != 0xDC);
-}
+// those whose low seven bits are text (blanks and printable characters but
+// the backslash; not 0xFF, whose low seven bits are DEL), as
+// ByteReader::takeLowText takes them. Placed one after
+// the other, each goes to the column the one before reached, so a run of
+// them is placed in one go.
+inline bool isRunText(unsigned char b) { return qz::ByteReader::isText(static_cast<unsigned char>(b & OFFHIGHBIT)); }
 
 // One trick macro: a sequence of the document that becomes one character of
 // a font slot.
@@ -60,6 +57,11 @@ struct trickmacro {
 constexpr int trickTableSize = 30;  // records; one fewer are usable
 constexpr size_t trickWordMax = 29;
 constexpr size_t wordMax = 511;  // bytes of one document word
+
+// The writer starconv needs: four groups, no margins, returns that append a
+// line end and the row above the next line, fatal font-stack errors, every
+// used group closed at the end.
+qz::WriterSettings writerSettings(qz::TempPlace temps);
 
 class Starconv final : public qz::WriterHost {
 public:
@@ -151,6 +153,10 @@ public:
 int run(std::vector<std::string> args, const RunEnv& env);
 
 // Entry, modes, streams and assembly.
+// wstranslate in the plain reading loop: a text byte and the text bytes
+// that follow it in the input's buffer go through the character path in
+// one go (the fast path); any other byte goes to wstranslate.
+void translateWithText(Starconv& s, int16_t c);
 void banner(Starconv& s);
 [[noreturn]] void usage(Starconv& s);
 bool trick_or_small(const std::string& arg);

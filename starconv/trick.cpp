@@ -293,11 +293,7 @@ int ismacro(Starconv& s)
             continue;
         s.w.pushFont(static_cast<qz::QZfont>(static_cast<uint16_t>(m.font)));
         s.w.setPosition();
-        // A backslash is doubled so that it begins no escape.
-        if (m.ch == '\\')
-            s.w.emitChar('\\');
-        s.w.emitChar(m.ch);
-        ++s.w.curRow().pos;
+        s.w.placeChar(m.ch);
         s.w.popFont();
         s.STRINGBUFFER += m.word.size() - 1;
         return 1;

@@ -8,17 +8,16 @@ namespace starconv {
 void doHeadFooter(Starconv& s, const std::string& cmd)
 {
     const bool head = cmd == ".HE";
-    qz::group& g = head ? s.w.headG : s.w.footG;
+    const qz::groupType g = head ? qz::HEAD : qz::FOOT;
     int16_t& seen = head ? s.headerset : s.footerset;
-    qz::group* remembered = s.w.curGroup;
-    g.used = 1;
-    s.w.curGroup = &g;
+    s.w.markUsed(g);
+    qz::GroupScope section(s.w, g);
     // A later line replaces the one before: its stream is emptied in place.
     if (seen == 0)
         seen = 1;
-    else if (!g.file.empty())
+    else if (!s.w.emptyStream(g))
         s.croak("can't create", head ? "temporary header file" : "temporary footer file");
-    g.file.putText(head ? "\\HD\n" : "\\FD\n");
+    s.w.putLine(g, head ? "\\HD" : "\\FD");
     int16_t c = 0;
     for (;;) {
         c = s.nextChar();
@@ -29,7 +28,6 @@ void doHeadFooter(Starconv& s, const std::string& cmd)
     s.w.doHardReturn();
     // The CR ends the line of the group that was current as well.
     s.giveBack(c);
-    s.w.curGroup = remembered;
 }
 
 }  // namespace starconv

@@ -64,7 +64,7 @@ void doSuperScript(Starconv& s, char ch)
     s.w.upRow();
     s.w.setPosition();
     placeScriptChar(s, ch);
-    ++s.w.curGroup->CurRow;
+    s.w.stepRow(+1);
     s.w.emitStr("\\ ");
 }
 
@@ -73,7 +73,7 @@ void doSubScript(Starconv& s, char ch)
     s.w.downRow();
     s.w.setPosition();
     placeScriptChar(s, ch);
-    --s.w.curGroup->CurRow;
+    s.w.stepRow(-1);
     s.w.emitStr("\\ ");
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr uint8_t extCharEnd = 0x1C;
 
 // The character path: text with bit 7 cleared; a control code that reaches
-// it is reported and dropped.
+// it is reported and dropped. The runs of text bytes (isRunText) that the
+// reading loop and the word path place in one go come out as this places
+// their bytes one by one.
 void placeChar(Starconv& s, uint8_t b)
 {
     s.w.setPosition();
@@ -18,17 +20,7 @@ void placeChar(Starconv& s, uint8_t b)
         s.bitch("unanticipated Wordstar code");
         return;
     }
-    s.w.emitChar(static_cast<char>(b & OFFHIGHBIT));
-    ++s.w.curRow().pos;
-}
-
-// A backslash of the text is doubled so that it begins no escape. It takes
-// no column, but it does start the line, so that it is written even when
-// nothing follows it.
-void placeBackslash(Starconv& s)
-{
-    s.w.emitStr("\\\\");
-    s.w.curGroup->NewLine = 0;
+    s.w.placeChar(static_cast<char>(b & OFFHIGHBIT));
 }
 
 // The bit-7 form of ^D or ^X, as WordStar writes the code that closes a
@@ -95,7 +87,7 @@ void wstranslate(Starconv& s, int16_t c)
     case 0x1D:                            ws5Code(s, b);          break;  // a WordStar 5 code, or a complaint
     case 0x1E:                                                    break;  // nothing
     case 0x1F: case 0x9F:                 wstranslate(s, '-');    break;  // hyphen code
-    case 0x5C: case 0xDC:                 placeBackslash(s);      break;  // backslash
+    case 0x5C: case 0xDC:                 s.w.placeBackslash();   break;  // backslash
     case 0x80:                                                    break;  // bit 7 of NUL: nothing to place
     default:                              placeChar(s, b);        break;  // text
     }
@@ -114,7 +106,7 @@ void dodoublestrike(Starconv& s) { s.doublestrikeset = s.doublestrikeset == 0 ? 
 void dostrikeout(Starconv& s) { s.strikeoutset = s.strikeoutset == 0 ? 1 : 0; }
 
 // A form feed goes straight into the group's stream, past the rows.
-void doformfeed(Starconv& s) { s.w.curGroup->file.putText("\f\n"); }
+void doformfeed(Starconv& s) { s.w.putLine(s.w.currentGroup(), "\f"); }
 
 void ws_doHardReturn(Starconv& s)
 {

@@ -12,11 +12,7 @@ constexpr uint8_t extendedCharCode = 0xE1;
 void Writer::placeInFont(const extendedPCcharacter& e)
 {
     pushFont(e.font);
-    // A backslash of the text is doubled so that it begins no escape.
-    if (e.ch == '\\')
-        emitChar('\\');
-    emitChar(e.ch);
-    ++curRow().pos;
+    placeChar(e.ch);
     popFont();
 }
 
@@ -26,7 +22,7 @@ void Writer::doExtendedChar()
     setPosition();
     placeInFont(extendedPCchar(code));
     if (static_cast<uint8_t>(host.nextchar()) != extendedCharCode)
-        host.errorMsg("bad extended-character specification", rowNum, pageNum);
+        host.errorMsg("bad extended-character specification", rowNum_, pageNum_);
 }
 
 // A character of a run is placed where the text stands, without padding;

@@ -35,22 +35,15 @@ void initGroup(group& g, groupType t)
     g.linesWritten = 0;
 }
 
-Writer::Writer(WriterHost& h, const WriterSettings& s) : host(h), settings(s)
-{
-    initVars();
-}
+Writer::Writer(WriterHost& h, const WriterSettings& s) : host(h), settings(s) { initVars(); }
 
 void Writer::initVars()
 {
     fontstack[0] = STANDARD;
     fontIndx = 0;
     fontOverflow = 0;
-    if (!isStarconv()) {
-        hardLmargin = settings.MarginOffset;
-        hardRmargin = settings.MarginOffset + 64;
-        softLmargin = lMargin = hardLmargin;
-        softRmargin = rMargin = hardRmargin;
-    }
+    if (settings.margins)
+        setHardMargins(settings.leftMargin, settings.rightMargin);
     initGroup(mainG, MAIN);
     initGroup(noteG, NOTE);
     initGroup(headG, HEAD);
@@ -81,7 +74,7 @@ void Writer::flush()
     bool isLong = false;
     for (int i = g.firstRowInUse(); i <= g.lastRowInUse(); ++i)
         isLong = isLong || g.Rows[static_cast<size_t>(i)].pos >= splitColumn;
-    if (isLong && settings.Truncate == 0)
+    if (isLong && settings.splitLongLines)
         splitLine(splitColumn);
     for (int i = g.firstRowInUse(); i <= g.lastRowInUse(); ++i) {
         g.CurRow = i;
@@ -117,6 +110,17 @@ void Writer::endGroup()
     writeRowText(*curGroup, "", "\\=");
 }
 
+void Writer::putLine(groupType t, std::string_view text) { writeRowText(*groups()[t], "", text); }
+
+void Writer::startSection(groupType t, std::string_view line)
+{
+    {
+        GroupScope scope(*this, t);
+        flushOpenLine();
+    }
+    putLine(t, line);
+}
+
 // Writes the open line of a group, if there is one.
 void Writer::closeLine(group& g)
 {
@@ -130,7 +134,7 @@ void Writer::closeLine(group& g)
 
 void Writer::flushAllGroups()
 {
-    if (isStarconv()) {
+    if (!settings.noteSeparator) {
         for (group* g : {&noteG, &headG, &footG, &mainG}) {
             if (g->used == 0 && g != &mainG)
                 continue;

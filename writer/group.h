@@ -22,11 +22,11 @@ constexpr int splitColumn = 78;
 
 // One row buffer. The text grows as needed, so no text is ever cut.
 struct row {
-    std::string line;    // the row's text, escapes included
+    std::string line;      // the row's text, escapes included
     std::string_view fmt;  // the row's prefix in its text line: "\+", "" or "\-"
-    int pos = 0;         // columns the content occupies; escapes take none
-    int whPos = 0;       // column of the last recorded break point
-    size_t whPtr = 0;    // byte offset in line where that break point begins; 0 when none
+    int pos = 0;           // columns the content occupies; escapes take none
+    int whPos = 0;         // column of the last recorded break point
+    size_t whPtr = 0;      // byte offset in line where that break point begins; 0 when none
 };
 
 struct group {
@@ -34,18 +34,20 @@ struct group {
     TextStream file;
     std::string fname;  // name of the temporary file, e.g. "main.TMP"
     std::array<row, rowCount> Rows;
-    int used = 0;     // set when the group receives content
-    int Supers = 1;   // rows above the base row in the current line
-    int Subs = 0;     // rows below the base row in the current line
+    int used = 0;    // set when the group receives content
+    int Supers = 1;  // rows above the base row in the current line
+    int Subs = 0;    // rows below the base row in the current line
     int CurRow = baseRow;
-    double LineSpacing = 1.0;  // perfconv: 1.0 single spacing; starconv: flushes per return
-    int NewLine = 1;  // no line started since the last flush
+    double LineSpacing = 1.0;  // 1.0 single spacing; with ReturnEnd::lineEndAbove, flushes per return
+    int NewLine = 1;           // no line started since the last flush
     int ColMode = 0;
     int MathMode = 0;
     long linesWritten = 0;  // lines flushed so far
 
     row& cur() { return Rows[static_cast<size_t>(CurRow)]; }
+    const row& cur() const { return Rows[static_cast<size_t>(CurRow)]; }
     row& base() { return Rows[baseRow]; }
+    const row& base() const { return Rows[baseRow]; }
     int firstRowInUse() const { return baseRow - Supers; }
     int lastRowInUse() const { return baseRow + Subs; }
 };

@@ -23,10 +23,10 @@ public:
     [[noreturn]] virtual void croak(std::string_view st1, std::string_view st2) = 0;
 
     // Translates one input item that begins with the byte ch (a one-item
-    // superscript or subscript). Only perfconv's writer asks for it.
+    // superscript or subscript, doSuperScript and doSubScript).
     virtual void translateItem(int16_t ch) { (void)ch; }
-    // Writes the note separator section at the end of the run. Only
-    // perfconv's note group has one.
+    // Writes the note separator section at the end of the run, with the
+    // note group current; asked for when the settings' noteSeparator is set.
     virtual void insertSeparator() {}
 };
 

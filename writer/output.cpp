@@ -20,8 +20,9 @@ namespace {
 std::string tempName(std::string_view tempname) { return std::string(tempname) + ".TMP"; }
 }  // namespace
 
-bool Writer::tempfile(group& g, std::string_view tempname)
+bool Writer::tempfile(groupType t, std::string_view tempname)
 {
+    group& g = *groups()[t];
     g.fname = tempName(tempname);
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
@@ -40,12 +41,12 @@ std::optional<TempFolder::Turn> Writer::tempTurn()
 std::span<const Writer::TempSpec> Writer::tempSpecs() const
 {
     static constexpr TempSpec specs[] = {
-        {&Writer::mainG, "main", "temporary text file"},
-        {&Writer::noteG, "note", "temporary note file"},
-        {&Writer::headG, "head", "temporary header file"},
-        {&Writer::footG, "foot", "temporary footer file"},
+        {MAIN, "main", "temporary text file"},
+        {NOTE, "note", "temporary note file"},
+        {HEAD, "head", "temporary header file"},
+        {FOOT, "foot", "temporary footer file"},
     };
-    return std::span(specs).first(static_cast<size_t>(groupCount()));
+    return std::span(specs).first(static_cast<size_t>(settings.groupCount));
 }
 
 bool Writer::isTempFile(const std::optional<FileId>& id)
@@ -58,9 +59,9 @@ bool Writer::isTempFile(const std::optional<FileId>& id)
     return false;
 }
 
-// Copies a group's temporary stream whole, block by block, into out.
-void Writer::copyGroup(group& g, TextStream& out)
+void Writer::copyGroup(groupType t, TextStream& out)
 {
+    group& g = *groups()[t];
     if (!out.appendWhole(g.file))
         host.croak("can't write", g.fname);
 }
@@ -70,10 +71,10 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
     flushAllGroups();
     outFile.putText(documentHeader);
     if (headG.used)
-        copyGroup(headG, outFile);
+        copyGroup(HEAD, outFile);
     if (noteG.used)
-        copyGroup(noteG, outFile);
-    copyGroup(mainG, outFile);
+        copyGroup(NOTE, outFile);
+    copyGroup(MAIN, outFile);
     if (!outFile.close())
         host.croak("can't write", outName);
     removeTemps();
@@ -84,8 +85,8 @@ void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
 void Writer::removeTemps()
 {
     std::optional<TempFolder::Turn> turn = tempTurn();
-    for (int i = 0; i < groupCount(); ++i) {
-        group& g = *allGroups()[static_cast<size_t>(i)];
+    for (int i = 0; i < settings.groupCount; ++i) {
+        group& g = *groups()[static_cast<size_t>(i)];
         std::optional<FileId> id = g.file.id();
         g.file.close();
         if (settings.temps == TempPlace::workingDirectory && id)

@@ -71,6 +71,32 @@ void Writer::doSubScript()
     moveBack(g, linesBefore, -1);
 }
 
+void Writer::endScriptRow(int scriptRow, int step)
+{
+    group& g = *curGroup;
+    if (g.CurRow == scriptRow)
+        g.CurRow += step;
+    g.Supers = std::max(g.Supers, baseRow - g.CurRow);
+    g.Subs = std::max(g.Subs, g.CurRow - baseRow);
+}
+
+void Writer::setLineSpacing(double spacing)
+{
+    curGroup->LineSpacing = spacing;
+    updateLineSpace();
+}
+
+void Writer::doSpacedReturn(double spacing)
+{
+    group& g = *curGroup;
+    int supers = g.Supers;
+    int subs = g.Subs;
+    setLineSpacing(spacing);
+    doHardReturn();
+    g.Supers = supers;
+    g.Subs = subs;
+}
+
 namespace {
 // The extents that the rows of the line in progress need: every row that
 // holds text, and the current row, lies within them.

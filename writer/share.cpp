@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view fixedBlank = "\\ ";
 constexpr std::string_view tabMark = "\\[";
 constexpr std::string_view paragraphEnd = "\\,";
-// What starconv's returns append after the line's text: a line end and the
-// empty row above the next line.
-constexpr std::string_view starconvLineEnd = "\n\\+";
+// What a return of the lineEndAbove kind appends after the line's text: a
+// line end and the empty row above the next line.
+constexpr std::string_view lineEndAbove = "\n\\+";
 
 // Sixty-four fixed blanks, from which a fill is copied in one piece.
 constexpr auto fixedBlankBlock = [] {
@@ -38,6 +38,11 @@ void appendFixedBlanks(std::string& line, int n)
     }
 }
 
+// The break-point rule of every blank that a row may be split at: a blank
+// placed below the split column is a break point. This is how many of the
+// columns from `column` on lie below it.
+int breakColumnsFrom(int column) { return std::max(splitColumn - column, 0); }
+
 }  // namespace
 
 // Brings the current row up to its column: the base row with fixed blanks
@@ -57,11 +62,11 @@ void Writer::padRow()
         }
     } else {
         row& r = g.cur();
-        int target = isStarconv() ? base.pos : std::max(base.pos, lMargin);
+        int target = settings.margins ? std::max(base.pos, m.lMargin) : base.pos;
         if (r.pos < target) {
-            // Every fill column below the right margin (any, in starconv)
-            // is a break point; the last of them is the one kept.
-            int lastBreak = isStarconv() ? target - 1 : std::min(target, rMargin) - 1;
+            // Every fill column below the right margin (any, without
+            // margins) is a break point; the last of them is the one kept.
+            int lastBreak = settings.margins ? std::min(target, m.rMargin) - 1 : target - 1;
             if (lastBreak >= r.pos)
                 r.whPos = lastBreak;
             r.line.append(static_cast<size_t>(target - r.pos), ' ');
@@ -77,8 +82,8 @@ void Writer::placeText(char lead, std::string_view rest)
     row& r = curRow();
     r.line += lead;
     ++r.pos;
-    // The last blank placed below the split column is the row's break point.
-    auto below = static_cast<size_t>(std::max(splitColumn - r.pos, 0));
+    // The last blank of the run that is a break point is the row's.
+    auto below = static_cast<size_t>(breakColumnsFrom(r.pos));
     size_t blank = rest.substr(0, below).rfind(' ');
     if (blank != std::string_view::npos) {
         r.whPos = r.pos + static_cast<int>(blank);
@@ -111,48 +116,48 @@ void Writer::findNext(char match)
     }
 }
 
-void Writer::pushFont(QZfont f)
+bool Writer::pushFont(QZfont f)
 {
     if (fontIndx == fontStackSize - 1) {
         // The refused push writes nothing; its pop is matched without output.
-        if (isStarconv())
+        if (settings.fontErrorsFatal)
             host.croak("too many nested font changes", "");
-        host.errorMsg("too many nested font changes", rowNum, pageNum);
+        host.errorMsg("too many nested font changes", rowNum_, pageNum_);
         ++fontOverflow;
-        return;
+        return false;
     }
-    if (f != currentFont()) {
-        emitChar('\\');
-        emitChar(slotChar(f));
-    }
+    bool writes = f != currentFont();
+    if (writes)
+        emitFontChange(f);
     fontstack[static_cast<size_t>(++fontIndx)] = f;
+    return writes;
 }
 
-void Writer::popFont()
+bool Writer::popFont()
 {
     if (fontOverflow > 0) {
         --fontOverflow;
-        return;
+        return false;
     }
     if (fontIndx == 0) {
-        if (isStarconv())
+        if (settings.fontErrorsFatal)
             host.croak("popped too many fonts", "");
-        host.errorMsg("popped too many fonts", rowNum, pageNum);
-        return;
+        host.errorMsg("popped too many fonts", rowNum_, pageNum_);
+        return false;
     }
     QZfont removed = currentFont();
     --fontIndx;
-    if (currentFont() != removed) {
-        emitChar('\\');
-        emitChar(slotChar(currentFont()));
-    }
+    bool writes = currentFont() != removed;
+    if (writes)
+        emitFontChange(currentFont());
+    return writes;
 }
 
 void Writer::doSpace()
 {
     setPosition();
     row& r = curRow();
-    if (r.pos < splitColumn) {
+    if (breakColumnsFrom(r.pos) > 0) {
         r.whPos = r.pos;
         r.whPtr = r.line.size();
     }
@@ -164,7 +169,7 @@ void Writer::doSoftSpace()
 {
     setPosition();
     row& base = curGroup->base();
-    if (base.pos < splitColumn) {
+    if (breakColumnsFrom(base.pos) > 0) {
         base.whPos = base.pos;
         base.whPtr = base.line.size();
     }
@@ -198,16 +203,12 @@ void Writer::doSoftReturn()
     row& base = g.base();
     if (base.line.empty() || base.line.back() != ' ')
         base.line += ' ';
-    if (isStarconv()) {
-        base.line += starconvLineEnd;
-        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
-            flush();
+    endReturnLine();
+    if (!settings.margins)
         return;
-    }
-    flush();
-    lMargin = softLmargin;
-    rMargin = softRmargin;
-    ++rowNum;
+    m.lMargin = m.softLmargin;
+    m.rMargin = m.softRmargin;
+    ++rowNum_;
 }
 
 void Writer::doHardReturn()
@@ -217,23 +218,37 @@ void Writer::doHardReturn()
     g.CurRow = baseRow;
     setPosition();
     emitStr(paragraphEnd);
-    if (isStarconv()) {
-        emitStr(starconvLineEnd);
-        for (int i = 0; i < static_cast<int>(g.LineSpacing); ++i)
-            flush();
-        return;
+    endReturnLine();
+    if (settings.margins) {
+        m.softLmargin = m.lMargin = m.hardLmargin;
+        m.softRmargin = m.rMargin = m.hardRmargin;
     }
-    flush();
-    softLmargin = lMargin = hardLmargin;
-    softRmargin = rMargin = hardRmargin;
-    if (remembered != baseRow) {
+    if (remembered != baseRow && settings.returnEnd == ReturnEnd::flush) {
         // A return inside a one-item script: the writer stays in that row,
         // and the next line writes it.
         g.CurRow = remembered;
         g.Supers = std::max(g.Supers, baseRow - remembered);
         g.Subs = std::max(g.Subs, remembered - baseRow);
     }
-    ++rowNum;
+    if (settings.margins)
+        ++rowNum_;
+}
+
+void Writer::endReturnLine()
+{
+    if (settings.returnEnd == ReturnEnd::flush) {
+        flush();
+        return;
+    }
+    curGroup->base().line += lineEndAbove;
+    for (int i = 0; i < static_cast<int>(curGroup->LineSpacing); ++i)
+        flush();
+}
+
+void Writer::setHardMargins(int left, int right)
+{
+    m.hardLmargin = m.softLmargin = m.lMargin = left;
+    m.hardRmargin = m.softRmargin = m.rMargin = right;
 }
 
 void Writer::placeBackslash()
@@ -245,8 +260,8 @@ void Writer::placeBackslash()
 void Writer::doHardSpace()
 {
     setPosition();
-    emitStr("\\6t\\");
-    emitChar(slotChar(currentFont()));
+    emitStr("\\6t");
+    emitFontChange(currentFont());
     ++curRow().pos;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The document writer: groups and rows, line output and splitting, placement,
 // spaces, returns and the font stack, script rows and the extended PC
-// characters. Both converters drive it; the settings chosen when it is made
-// select perfconv's or starconv's behaviour.
+// characters. Both converters drive it through its verbs alone; its state is
+// its own. Where the converters' writers differ, a setting chosen when it is
+// made names the behaviour.
 
 #include <array>
 #include <cstdint>
@@ -19,20 +20,45 @@
 
 namespace qz {
 
-enum class WriterKind {
-    perfconv,  // three groups, margins, tabs, font-stack errors are complaints
-    starconv,  // four groups, no margins, returns append a line end and "\+",
-               // font-stack errors are fatal
+// What a return writes after the line's text and its end mark.
+enum class ReturnEnd {
+    flush,         // the line is written; a return in a script row goes back to that row
+    lineEndAbove,  // a line end and "\+" (the row above the next line) are
+                   // appended, and the line is written LineSpacing times
 };
 
 struct WriterSettings {
-    WriterKind kind = WriterKind::perfconv;
+    // MAIN, NOTE and HEAD; 4 adds FOOT.
+    int groupCount = 3;
+    // Lines start at the left margin and script rows break below the right
+    // one; returns restore the margins and count the rows. Without margins
+    // every line starts at column 0.
+    bool margins = true;
+    int leftMargin = 10;  // the document's margins at the start
+    int rightMargin = 74;
+    ReturnEnd returnEnd = ReturnEnd::flush;
+    // A font stack that overflows or underflows ends the run; otherwise it
+    // is a complaint.
+    bool fontErrorsFatal = false;
+    // At the end the note group is closed by the host's note separator and
+    // each header section has been closed by its own code. Without it every
+    // used group is closed with its own group-end line.
+    bool noteSeparator = true;
+    // A line longer than 77 columns is split at its last break point;
+    // otherwise it is written whole.
+    bool splitLongLines = true;
     TempPlace temps = TempPlace::workingDirectory;
-    int MarginOffset = 10;  // perfconv's left margin column
-    int Truncate = 0;       // write long lines whole
 };
 
 constexpr int fontStackSize = 10;
+
+// The margins in force: the document's (hard), those that hold until the
+// next soft return (soft), and those of the line being built.
+struct Margins {
+    int hardLmargin = 0, hardRmargin = 0;
+    int softLmargin = 0, softRmargin = 0;
+    int lMargin = 0, rMargin = 0;
+};
 
 class Writer {
 public:
@@ -40,19 +66,58 @@ public:
 
     // Groups and rows.
     void initVars();
-    void flushRow(row& r);
-    void splitLine(int pos);
     void flush();
+    // flush, when a line has been started in the current group.
+    void flushOpenLine()
+    {
+        if (curGroup->NewLine == 0)
+            flush();
+    }
     void endGroup();
     void flushAllGroups();
 
+    // What the translators may ask of the groups.
+    const group& groupOf(groupType t) const { return *groups()[t]; }
+    groupType currentGroup() const { return curGroup->type; }
+    bool lineStarted() const { return curGroup->NewLine == 0; }
+    int currentRow() const { return curGroup->CurRow; }
+    bool onBaseRow() const { return curGroup->CurRow == baseRow; }
+    // The column the current row has reached.
+    int column() const { return curGroup->cur().pos; }
+    bool mathMode() const { return curGroup->MathMode != 0; }
+    void setColMode(int on) { curGroup->ColMode = on; }
+    void setMathMode(int on) { curGroup->MathMode = on; }
+    void toBaseRow() { curGroup->CurRow = baseRow; }
+    // A plain move of the current row by step rows; the extents stay.
+    void stepRow(int step) { curGroup->CurRow += step; }
+    // Sets the current group's line spacing and widens the line's extents
+    // for it.
+    void setLineSpacing(double spacing);
+    // A hard return in a line as high as `spacing`; the line after it keeps
+    // the extents that the current line had.
+    void doSpacedReturn(double spacing);
+    // Puts the row back after a script whose text began in scriptRow: one
+    // row by step when the text left the writer there, else where the text
+    // left it; the extents are widened to cover the row.
+    void endScriptRow(int scriptRow, int step);
+    void markUsed(groupType t) { groups()[t]->used = 1; }
+    // Makes room for a group's stream kept in memory to grow to bytes.
+    void reserveStream(groupType t, size_t bytes) { groups()[t]->file.reserveMemory(bytes); }
+    // Empties a group's temporary stream in place; false when that fails.
+    bool emptyStream(groupType t) { return groups()[t]->file.empty(); }
+    // Writes a line straight into a group's stream, outside its rows.
+    void putLine(groupType t, std::string_view text);
+    // Starts a section in a group's stream: the group's open line first,
+    // then the line that opens the section.
+    void startSection(groupType t, std::string_view line);
+
     // Temporary streams and output assembly. In the working directory a
     // temporary file is always created afresh (TempFolder::replace).
-    bool tempfile(group& g, std::string_view tempname);
+    bool tempfile(groupType t, std::string_view tempname);
     // A group's temporary file: its base name, and the kind named when it
     // cannot be created.
     struct TempSpec {
-        group Writer::*g;
+        groupType g;
         std::string_view base;
         std::string_view kind;
     };
@@ -66,11 +131,30 @@ public:
     // working directory (a link there taken as itself), which creating the
     // temporary files would replace; never in anonymous mode.
     bool isTempFile(const std::optional<FileId>& id);
-    void copyGroup(group& g, TextStream& out);
+    // Copies a group's temporary stream whole, from its start, into out.
+    void copyGroup(groupType t, TextStream& out);
     // Writes the output document and closes it; a failed write is fatal
     // and leaves the temporary files in place.
     void mergeFiles(TextStream& outFile, std::string_view outName);
     void removeTemps();
+
+    // Margins and the 4.2 translator's counters.
+    const Margins& margins() const { return m; }
+    // The document's margins, made current for the soft and line margins too.
+    void setHardMargins(int left, int right);
+    // Margins until the next soft return, made current for the line.
+    void setSoftLeft(int left) { m.softLmargin = m.lMargin = left; }
+    void setSoftRight(int right) { m.softRmargin = m.rMargin = right; }
+    // The left margin of the line being built.
+    void setLineLeft(int left) { m.lMargin = left; }
+    int rowNum() const { return rowNum_; }
+    int pageNum() const { return pageNum_; }
+    // A page end: the next page, its first row.
+    void newPage()
+    {
+        ++pageNum_;
+        rowNum_ = 1;
+    }
 
     // Placement, spacing and fonts. setPosition runs before every character
     // placed, so its common case, a base row already past the margin and
@@ -87,19 +171,46 @@ public:
         }
         padRow();
     }
+    // Bytes of an escape that take no column.
     void emitStr(std::string_view st) { curRow().line += st; }
+    void emitChar(char c) { curRow().line += c; }
+    // Bytes that take `width` columns.
+    void placeEscape(std::string_view st, int width)
+    {
+        row& r = curRow();
+        r.line += st;
+        r.pos += width;
+    }
+    // One character in its column; a backslash is doubled so that it begins
+    // no escape.
+    void placeChar(char c)
+    {
+        row& r = curRow();
+        if (c == '\\')
+            r.line += '\\';
+        r.line += c;
+        ++r.pos;
+    }
+    // The escape of a font change, written without touching the stack.
+    void emitFontChange(QZfont f)
+    {
+        emitChar('\\');
+        emitChar(slotChar(f));
+    }
     // Places a printable character and the run of printable characters and
     // blanks after it, one column each, as placing the characters one after
     // the other and each blank with doSpace would.
     void placeText(char lead, std::string_view rest);
-    // starconv's character path for a text byte and the run of text bytes
-    // after it: each is placed with bit 7 cleared, one column, and none is a
-    // break point.
+    // The character path of WordStar text bytes, for a text byte and the run
+    // of text bytes after it: each is placed with bit 7 cleared, one column,
+    // and none is a break point.
     void placeLowBits(char lead, std::string_view rest);
-    void emitChar(char c) { curRow().line += c; }
     void findNext(char match);
-    void pushFont(QZfont f);
-    void popFont();
+    // Both say whether they wrote an escape.
+    bool pushFont(QZfont f);
+    bool popFont();
+    QZfont currentFont() const { return fontstack[static_cast<size_t>(fontIndx)]; }
+    int fontIndex() const { return fontIndx; }
     void doSpace();
     void doSoftSpace();
     void doTab();
@@ -110,6 +221,15 @@ public:
     // nothing, but its line has begun, so a backslash alone on a line is
     // written with that line.
     void placeBackslash();
+    // Takes back up to `columns` fills "\ " and tab marks "\[" from the end
+    // of the current row, never one whose backslash may end an escape
+    // before it; returns how many it took.
+    int takeBackFills(int columns);
+    // Takes back up to `columns` one-column blanks at the end of the current
+    // row (fills, tab marks and plain blanks, a backslash's escape told by
+    // the count of backslashes before it) and returns how many it took. It
+    // stops at anything else, so no text is lost and no escape is split.
+    int takeBackBlanks(int columns);
 
     // Script rows.
     void upRow();
@@ -125,15 +245,23 @@ public:
     // character (a backslash doubled), the switch back. One column.
     void placeInFont(const extendedPCcharacter& e);
 
+private:
+    friend class GroupScope;
+
     row& curRow() { return curGroup->cur(); }
-    QZfont currentFont() const { return fontstack[static_cast<size_t>(fontIndx)]; }
-    bool isStarconv() const { return settings.kind == WriterKind::starconv; }
-    // The column before which no base row starts: the left margin, or none
-    // in starconv.
-    int leftFloor() const { return isStarconv() ? 0 : lMargin; }
-    // All groups of this writer, in the order they are set up.
-    std::array<group*, 4> allGroups() { return {&mainG, &noteG, &headG, &footG}; }
-    int groupCount() const { return isStarconv() ? 4 : 3; }
+    // The column before which no base row starts: the left margin, or none.
+    int leftFloor() const { return settings.margins ? m.lMargin : 0; }
+    // All groups of this writer, indexed by their type.
+    std::array<group*, 4> groups() { return {&mainG, &noteG, &headG, &footG}; }
+    std::array<const group*, 4> groups() const { return {&mainG, &noteG, &headG, &footG}; }
+
+    void flushRow(row& r);
+    void splitLine(int pos);
+    void padRow();
+    // Writes the line a return has ended, as the settings' ReturnEnd says.
+    void endReturnLine();
+    void writeRowText(group& g, std::string_view prefix, std::string_view text);
+    void closeLine(group& g);
 
     WriterHost& host;
     WriterSettings settings;
@@ -142,22 +270,31 @@ public:
     group mainG, noteG, headG, footG;
     group* curGroup = &mainG;
 
-    int hardLmargin = 0, hardRmargin = 0;
-    int softLmargin = 0, softRmargin = 0;
-    int lMargin = 0, rMargin = 0;
+    Margins m;
     int tabSize = 5;
-    int rowNum = 1;
-    int pageNum = 1;
+    int rowNum_ = 1;
+    int pageNum_ = 1;
 
     std::array<QZfont, fontStackSize> fontstack{};
     int fontIndx = 0;
     // Pushes refused on a full stack; their pops are matched silently.
     int fontOverflow = 0;
+};
+
+// Makes a group current while it lives (a header, footer or note) and puts
+// back the group that was current before.
+class GroupScope {
+public:
+    GroupScope(Writer& w, groupType t) : w_(w), saved_(w.curGroup) { w.curGroup = w.groups()[t]; }
+    ~GroupScope() { w_.curGroup = saved_; }
+    // Puts back the group t instead when the scope ends.
+    void returnTo(groupType t) { saved_ = w_.groups()[t]; }
+    GroupScope(const GroupScope&) = delete;
+    GroupScope& operator=(const GroupScope&) = delete;
 
 private:
-    void padRow();
-    void writeRowText(group& g, std::string_view prefix, std::string_view text);
-    void closeLine(group& g);
+    Writer& w_;
+    group* saved_;
 };
 
 // The 256-entry map of the PC character set to font slots.

@@ -5,10 +5,9 @@
 
 #include "wp42/head.h"
 
-#include <string>
-
+#include "hoofer.h"
 #include "wp42/notes.h"
-#include "wp42/operands.h"
+#include "wp42/operands4.h"
 #include "wp42/trans4.h"
 
 namespace perfconv {
@@ -19,29 +18,12 @@ constexpr uint8_t endOfText = 0xFF;
 constexpr int leadingBytes = 6;
 constexpr int lastSelectorPage = 9;
 
-char hooferLetter(int16_t hoofer) { return hoofer != 0 ? 'F' : 'H'; }
-
 // The selector of a header or footer that is switched on.
 char pageSelector(Perfconv& s, int16_t page)
 {
-    if (s.w.pageNum != 1)
-        return static_cast<char>('0' + s.w.pageNum);
+    if (s.w.pageNum() != 1)
+        return pageDigit(s.w.pageNum());
     return page == 4 || page == 8 ? 'D' : 'E';
-}
-
-// Starts a header or footer section in the header group's stream: the
-// pending line first, then the line "\H" or "\F" with its selector.
-void startHoofer(Perfconv& s, int16_t hoofer, char selector)
-{
-    if (s.w.headG.NewLine == 0)
-        s.w.flush();
-    writeStreamLine(s, s.w.headG, std::string{'\\', hooferLetter(hoofer), selector});
-}
-
-void endHoofer(Perfconv& s)
-{
-    s.w.endGroup();
-    s.w.headG.used = 1;
 }
 
 int16_t& kindFlag(Perfconv& s, int16_t hoofer) { return hoofer != 0 ? s.t4.footerSet : s.t4.headerSet; }
@@ -49,8 +31,7 @@ int16_t& kindFlag(Perfconv& s, int16_t hoofer) { return hoofer != 0 ? s.t4.foote
 
 void doHeadFoot(Perfconv& s)
 {
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.headG;
+    qz::GroupScope header(s.w, qz::HEAD);
     HooferType t = getHooferType(s);
     if (!t.complete) {
         complain(s, "bad header/footer sequence");
@@ -64,7 +45,6 @@ void doHeadFoot(Perfconv& s)
         kindFlag(s, t.hoofer) = 1;
     }
     s.w.findNext(static_cast<char>(headFootCode));
-    s.w.curGroup = saved;
 }
 
 // Reads ahead to the closing 0xD1 (or the end of the input) for the type
@@ -100,9 +80,9 @@ HooferType getHooferType(Perfconv& s)
 
 void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
 {
-    if (s.w.pageNum > lastSelectorPage)
+    if (s.w.pageNum() > lastSelectorPage)
         return;
-    startHoofer(s, hoofer, pageSelector(s, page));
+    startHoofer(s, hoofer != 0, pageSelector(s, page));
     for (;;) {
         int16_t c = s.nextchar();
         if (s.atEnd() || static_cast<uint8_t>(c) == endOfText)
@@ -110,16 +90,16 @@ void setHoofer(Perfconv& s, int16_t hoofer, int16_t page)
         translate4Run(s, c);
     }
     // A note opened in the text ends with it.
-    if (s.w.curGroup == &s.w.noteG)
+    if (s.w.currentGroup() == qz::NOTE)
         doNote(s);
     endHoofer(s);
 }
 
 void setNoHoofer(Perfconv& s, int16_t hoofer)
 {
-    if (s.w.pageNum > lastSelectorPage)
+    if (s.w.pageNum() > lastSelectorPage)
         return;
-    startHoofer(s, hoofer, s.w.pageNum == 1 ? 'D' : static_cast<char>('0' + s.w.pageNum));
+    startHoofer(s, hoofer != 0, s.w.pageNum() == 1 ? 'D' : pageDigit(s.w.pageNum()));
     s.w.flush();
     endHoofer(s);
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "wp42/operands.h"
+#include "wp42/operands4.h"
 #include "wp42/trans4.h"
 
 namespace perfconv {
@@ -27,35 +27,6 @@ constexpr uint8_t dotLeader = 0x8A;
 constexpr uint8_t hardPageBreak = 0x8C;
 constexpr char formFeed = 0x0C;
 
-// Whether the row's text ends in a one-column fill "\ " or tab mark "\[".
-// The pair counts only where its backslash surely begins the escape: not
-// after a backslash (the end of a doubled one) and not after "\F" (a note
-// mark whose identifier is a backslash).
-bool endsInFill(const qz::row& r)
-{
-    const std::string& t = r.line;
-    size_t n = t.size();
-    if (r.pos <= 0 || n < 2 || t[n - 2] != '\\' || (t[n - 1] != ' ' && t[n - 1] != '['))
-        return false;
-    if (n >= 3 && t[n - 3] == '\\')
-        return false;
-    return !(n >= 4 && t[n - 4] == '\\' && t[n - 3] == 'F');
-}
-
-// Takes back up to `space` columns of fills and tab marks from the end of
-// the row. Anything else (text, escapes of other kinds) stays where it is,
-// so no escape is split and nothing is cut before the start of the row.
-void cutBack(qz::row& r, int space)
-{
-    while (space > 0 && endsInFill(r)) {
-        r.line.resize(r.line.size() - 2);
-        --r.pos;
-        --space;
-    }
-    r.whPtr = std::min(r.whPtr, r.line.size());
-    r.whPos = std::min(r.whPos, r.pos);
-}
-
 bool isByte(int16_t c, uint8_t b) { return static_cast<uint8_t>(c) == b; }
 
 // Translates the text that follows a code up to its end byte (consumed) or
@@ -74,55 +45,52 @@ void translateText(Perfconv& s, IsEnd isEnd)
 
 void doMarginSet(Perfconv& s)
 {
-    skipBytes(s, 2);
-    qz::Writer& w = s.w;
-    w.hardLmargin = readColumn(s);
-    w.hardRmargin = readColumn(s);
-    w.softLmargin = w.lMargin = w.hardLmargin;
-    w.softRmargin = w.rMargin = w.hardRmargin;
+    SkipBytes(s, 2);
+    int left = readColumn(s);
+    int right = readColumn(s);
+    s.w.setHardMargins(left, right);
     checkClose(s, marginSetCode, "bad margin-set sequence");
 }
 
 void doSpacingSet(Perfconv& s)
 {
-    skipBytes(s, 1);
-    qz::group& g = *s.w.curGroup;
-    g.LineSpacing = std::max(readSigned(s) / 2.0, 1.0);
+    SkipBytes(s, 1);
+    double spacing = std::max(readSigned(s) / 2.0, 1.0);
     checkClose(s, spacingSetCode, "bad spacing-set sequence");
-    s.w.updateLineSpace();
+    s.w.setLineSpacing(spacing);
 }
 
 void doMarginRelease(Perfconv& s)
 {
-    s.w.lMargin -= readSigned(s);
+    int release = readSigned(s);
+    s.w.setLineLeft(s.w.margins().lMargin - release);
     checkClose(s, marginReleaseCode, "bad margin release sequence");
 }
 
 void doIndentLeft(Perfconv& s)
 {
-    skipBytes(s, 1);
-    s.w.softLmargin = s.w.lMargin = readColumn(s);
+    SkipBytes(s, 1);
+    s.w.setSoftLeft(readColumn(s));
     checkClose(s, indentLeftCode, "bad indent-left sequence");
 }
 
 void doIndentBoth(Perfconv& s)
 {
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     int n = readSigned(s);
-    qz::Writer& w = s.w;
-    w.lMargin = w.softLmargin += n;
-    w.rMargin = w.softRmargin -= n;
+    s.w.setSoftLeft(s.w.margins().softLmargin + n);
+    s.w.setSoftRight(s.w.margins().softRmargin - n);
     checkClose(s, indentBothCode, "bad indent-both sequence");
 }
 
 void doCenter(Perfconv& s)
 {
-    skipBytes(s, 2);
-    s.w.lMargin = readColumn(s);
+    SkipBytes(s, 2);
+    s.w.setLineLeft(readColumn(s));
     checkClose(s, centerCode, "bad centered text sequence");
-    qz::row& r = s.w.curRow();
-    if (r.pos > s.w.lMargin)
-        cutBack(r, r.pos - s.w.lMargin);
+    int lMargin = s.w.margins().lMargin;
+    if (s.w.column() > lMargin)
+        s.w.takeBackFills(s.w.column() - lMargin);
     s.w.setPosition();
     translateText(s, [](int16_t c) { return isByte(c, endOfCenter) || isByte(c, 0xFF) || c == 0; });
 }
@@ -131,14 +99,11 @@ void doFlushRight(Perfconv& s)
 {
     s.w.setPosition();
     uint8_t alignChar = readByte(s);
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     int limit = readColumn(s);
     checkClose(s, flushRightCode, "bad TabAlign/FlushRight sequence");
-    qz::row& r = s.w.curRow();
-    while (r.pos < limit) {
-        s.w.emitChar(alignChar == dotLeader && r.pos % 2 == 1 ? '.' : ' ');
-        ++r.pos;
-    }
+    while (s.w.column() < limit)
+        s.w.placeChar(alignChar == dotLeader && s.w.column() % 2 == 1 ? '.' : ' ');
     translateText(s, [](int16_t c) { return isByte(c, endOfFlushRight); });
 }
 
@@ -147,13 +112,12 @@ void doNewPage(Perfconv& s)
     qz::Writer& w = s.w;
     w.findNext(static_cast<char>(newPageCode));
     uint8_t pageBreak = readByte(s);
-    w.curGroup->CurRow = qz::baseRow;
+    w.toBaseRow();
     w.setPosition();
     if (pageBreak == hardPageBreak)
         w.emitStr("\\/");
     w.emitChar(formFeed);
-    ++w.pageNum;
-    w.rowNum = 1;
+    w.newPage();
     w.flush();
     s.t4.headerSet = 0;
     s.t4.footerSet = 0;
@@ -164,7 +128,7 @@ void doTabSet(Perfconv& s) { s.w.findNext(static_cast<char>(tabSetCode)); }
 
 void doSummaryComment(Perfconv& s)
 {
-    if (s.SummaryComment == 0) {
+    if (s.opt.SummaryComment == 0) {
         s.w.findNext(static_cast<char>(summaryCode));
         return;
     }

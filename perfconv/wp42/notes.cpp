@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "wp42/operands.h"
+#include "notemarks.h"
+#include "wp42/operands4.h"
 
 namespace perfconv {
 
@@ -15,40 +16,24 @@ namespace {
 constexpr uint8_t noteOptionCode = 0xE3;
 constexpr uint8_t noteHeadEnd = 0x8D;
 constexpr uint8_t numberedStyle = 0x02;
-constexpr uint8_t firstNoteNumber = 0x21;
-constexpr uint8_t lastNoteNumber = 0xFF;
-// The backslash is never an identifier: after "\F" or "\N" it would read as
-// the start of an escape.
-constexpr uint8_t backslash = 0x5C;
 constexpr int noteOptionSkip = 74 + 1;
 constexpr int shortSeparator = 20;
 
-void emitNoteMark(Perfconv& s, uint8_t num)
-{
-    s.w.emitStr("\\F");
-    s.w.emitChar(static_cast<char>(num));
-}
-
-// The reference mark, one row above the text; it takes one column.
-void markReference(Perfconv& s)
-{
-    s.w.upRow();
-    s.w.setPosition();
-    ++s.w.curRow().pos;
-    emitNoteMark(s, s.t4.noteNumber);
-    s.w.downRow();
-}
+void emitNoteMark(Perfconv& s, uint8_t num) { s.w.emitStr(noteMark(num)); }
 
 void openNote(Perfconv& s)
 {
-    markReference(s);
-    s.t4.noteReturn = s.w.curGroup;
-    s.w.curGroup = &s.w.noteG;
-    s.w.noteG.used = 1;
-    startNote(s, s.t4.noteNumber);
+    raisedNoteMark(s);
+    // A note opened in a header inside another note: that note, when it
+    // closes, goes back to the main text.
+    for (qz::GroupScope& open : s.t4.notes)
+        open.returnTo(qz::MAIN);
+    s.t4.notes.emplace_back(s.w, qz::NOTE);
+    s.w.markUsed(qz::NOTE);
+    startNote(s, s.shared.noteNumber);
     // The note starts on the base row, even where the last note ended in a
     // row its returns kept (a half-line move still in force).
-    s.w.noteG.CurRow = qz::baseRow;
+    s.w.toBaseRow();
     s.w.setPosition();
     if (readByte(s) == numberedStyle) {
         emitNoteMark(s, nextNoteNumber(s));
@@ -67,13 +52,13 @@ void openNote(Perfconv& s)
 // section; the text goes on in the group that was current when it opened.
 void closeNote(Perfconv& s)
 {
-    if (s.w.noteG.NewLine == 0)
+    if (s.w.lineStarted())
         s.w.doHardReturn();
     for (int i = 0; i < s.t4.noteSpacing; ++i)
         s.w.doHardReturn();
     s.w.endGroup();
-    s.w.curGroup = s.t4.noteReturn != nullptr ? s.t4.noteReturn : &s.w.mainG;
-    s.t4.noteReturn = nullptr;
+    if (!s.t4.notes.empty())
+        s.t4.notes.pop_back();
 }
 
 // The number of dashes in the separator line; none for the kind 0x60, which
@@ -83,7 +68,7 @@ std::optional<int> separatorLength(Perfconv& s)
     switch (s.t4.noteSeparator) {
     case 0: return 0;
     case 0x20: return shortSeparator;
-    case 0x40: return s.w.rMargin;
+    case 0x40: return s.w.margins().rMargin;
     default: return std::nullopt;
     }
 }
@@ -91,48 +76,17 @@ std::optional<int> separatorLength(Perfconv& s)
 
 void doNote(Perfconv& s)
 {
-    if (s.w.curGroup == &s.w.noteG)
+    if (s.w.currentGroup() == qz::NOTE)
         closeNote(s);
     else
         openNote(s);
 }
 
-void startNote(Perfconv& s, uint8_t num)
-{
-    qz::group* was = s.w.curGroup;
-    s.w.curGroup = &s.w.noteG;
-    if (s.w.noteG.NewLine == 0)
-        s.w.flush();
-    s.w.curGroup = was;
-    writeStreamLine(s, s.w.noteG, std::string("\\N") + static_cast<char>(num));
-}
-
-// Identifiers run from "!" up to 0xFF, the backslash left out; after the
-// 222nd note they start again at "!" (never 0x00, which cannot stand in a
-// row), and the first repeated identifier of each round is reported.
-uint8_t nextNoteNumber(Perfconv& s)
-{
-    if (s.t4.notesWrapped) {
-        complain(s, "more than 222 notes: note identifiers repeat");
-        s.t4.notesWrapped = false;
-    }
-    uint8_t num = s.t4.noteNumber;
-    if (num == lastNoteNumber) {
-        s.t4.noteNumber = firstNoteNumber;
-        s.t4.notesWrapped = true;
-    } else {
-        ++s.t4.noteNumber;
-        if (s.t4.noteNumber == backslash)
-            ++s.t4.noteNumber;
-    }
-    return num;
-}
-
 void doNoteOption(Perfconv& s)
 {
-    skipBytes(s, noteOptionSkip);
+    SkipBytes(s, noteOptionSkip);
     s.t4.noteSpacing = static_cast<int16_t>(readSigned(s) / 2);
-    skipBytes(s, 1);
+    SkipBytes(s, 1);
     s.t4.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
     s.w.findNext(static_cast<char>(noteOptionCode));
 }
@@ -141,16 +95,15 @@ void doNoteOption(Perfconv& s)
 // in the line-drawing font, an empty line and the group-end line.
 void insertSeparator(Perfconv& s)
 {
-    qz::group& g = s.w.noteG;
-    s.w.curGroup = &g;
-    writeStreamLine(s, g, "\\S");
+    qz::GroupScope notes(s.w, qz::NOTE);
+    s.w.putLine(qz::NOTE, "\\S");
     std::optional<int> length = separatorLength(s);
     if (!length) {
         s.bitch("somebody stepped on the note separator");
         s.w.endGroup();
         return;
     }
-    g.CurRow = qz::baseRow;
+    s.w.toBaseRow();
     s.w.setPosition();
     s.w.pushFont(qz::LINEDRAW);
     for (int i = 0; i < *length; ++i)

@@ -1,7 +1,6 @@
 #pragma once
 // WordPerfect 4.2 footnotes and endnotes, the note options and the note
-// separator. startNote, nextNoteNumber and insertSeparator serve the 5.0
-// notes as well.
+// separator, which ends the note group of either version.
 
 #include <cstdint>
 
@@ -10,9 +9,6 @@
 namespace perfconv {
 
 void doNote(Perfconv& s);
-void startNote(Perfconv& s, uint8_t num);
-// Takes the identifier for a new note and moves noteNumber on.
-uint8_t nextNoteNumber(Perfconv& s);
 void doNoteOption(Perfconv& s);
 void insertSeparator(Perfconv& s);
 

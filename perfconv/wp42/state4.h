@@ -2,30 +2,23 @@
 // State of the WordPerfect 4.2 translator that lives for the whole run.
 
 #include <cstdint>
+#include <deque>
 
-#include "group.h"
+#include "writer.h"
 
 namespace perfconv {
 
-// How deep codes that carry text (centring, flush right, comments, headers,
-// one-item scripts) may nest inside one another. Each level takes stack;
-// a code opened deeper is dropped with a complaint.
-constexpr int maxNesting = 200;
-
 struct Trans4State {
     // Notes.
-    uint8_t noteNumber = 0x21;   // identifier of the next note: "!", '"', "#", ...
-    int16_t noteSpacing = 1;     // empty lines written after each note
+    int16_t noteSpacing = 1;       // empty lines written after each note
     int16_t noteSeparator = 0x20;  // 0 none, 0x20 a 20-column line, 0x40 as long as rMargin
-    bool notesWrapped = false;   // identifiers have just started again at "!"
-    qz::group* noteReturn = nullptr;  // the group a note closes back to
+    // The open note: it makes the note group current and closes back to
+    // the group that was current when it opened.
+    std::deque<qz::GroupScope> notes;
 
     // Headers and footers: set once one of its kind is handled on the page.
     int16_t headerSet = 0;
     int16_t footerSet = 0;
-
-    // Codes carrying text that are open at the moment.
-    int depth = 0;
 };
 
 }  // namespace perfconv

@@ -4,46 +4,27 @@
 
 #include "wp42/trans4.h"
 
-#include <string>
-
+#include "charpath.h"
+#include "nesting.h"
 #include "wp42/head.h"
 #include "wp42/layout.h"
 #include "wp42/notes.h"
-#include "wp42/operands.h"
+#include "wp42/operands4.h"
 
 namespace perfconv {
 
 namespace {
 
-// Text: margin placement, then the character if it is printable; any other
-// byte is reported as unanticipated and dropped.
-void printable(Perfconv& s, uint8_t b)
-{
-    s.w.setPosition();
-    if (b >= 0x20 && b <= 0x7E) {
-        s.w.emitChar(static_cast<char>(b));
-        ++s.w.curRow().pos;
-        return;
-    }
-    complain(s, "unanticipated code: " + std::string(1, static_cast<char>(b)));
-}
-
-// A byte no action expects: the printable branch with a byte that is not
+// A byte no action expects: the character path with a byte that is not
 // printable, so the row is still padded to the margin.
-void unanticipated(Perfconv& s, uint8_t b) { printable(s, b); }
+void unanticipated(Perfconv& s, uint8_t b) { placeChar(s, b); }
 
 // A multi-byte code read and dropped up to its closing byte.
 void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
 
-void mathChar(Perfconv& s)
-{
-    if (s.w.curGroup->MathMode == 0)
-        complain(s, "stray math character");
-}
-
 void hyphenAtLineEnd(Perfconv& s)
 {
-    printable(s, '-');
+    placeChar(s, '-');
     s.w.doSoftReturn();
 }
 
@@ -55,18 +36,9 @@ void endOfCenter(Perfconv& s) { complain(s, "end-of-center with no begin"); }
 template <typename Handler>
 void nested(Perfconv& s, Handler handler)
 {
-    if (s.t4.depth >= maxNesting) {
-        complain(s, "codes nested too deeply");
-        return;
-    }
-    struct Level {
-        int& depth;
-        explicit Level(int& d) : depth(d) { ++depth; }
-        ~Level() { --depth; }
-        Level(const Level&) = delete;
-        Level& operator=(const Level&) = delete;
-    } level(s.t4.depth);
-    handler(s);
+    NestLevel level(s);
+    if (!level.refused())
+        handler(s);
 }
 
 void superScript(Perfconv& s) { s.w.doSuperScript(); }
@@ -98,8 +70,8 @@ void translate4(Perfconv& s, int16_t ch)
     case 0x83: endOfCenter(s); break;
     case 0x84: case 0x85: unanticipated(s, b); break;
     case 0x86: break;
-    case 0x87: s.w.curGroup->ColMode = 1; break;
-    case 0x88: s.w.curGroup->ColMode = 0; break;
+    case 0x87: s.w.setColMode(1); break;
+    case 0x88: s.w.setColMode(0); break;
     case 0x89: case 0x8A: case 0x8B: break;
     case 0x8C: case 0x8D: case 0x8E: case 0x8F: unanticipated(s, b); break;
     case 0x90: case 0x91: case 0x92: case 0x93: break;
@@ -113,9 +85,9 @@ void translate4(Perfconv& s, int16_t ch)
     case 0xA0: s.w.doHardSpace(); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: s.w.doSpace(); break;
-    case 0xA7: s.w.curGroup->MathMode = 1; break;
-    case 0xA8: s.w.curGroup->MathMode = 0; break;
-    case 0xA9: case 0xAA: case 0xAC: case 0xAE: printable(s, '-'); break;
+    case 0xA7: s.w.setMathMode(1); break;
+    case 0xA8: s.w.setMathMode(0); break;
+    case 0xA9: case 0xAA: case 0xAC: case 0xAE: placeChar(s, '-'); break;
     case 0xAB: unanticipated(s, b); break;
     case 0xAD: hyphenAtLineEnd(s); break;
     case 0xAF: case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5:
@@ -164,14 +136,14 @@ void translate4(Perfconv& s, int16_t ch)
         unanticipated(s, b); break;
 
     // Text: 0x21 to 0x5B and 0x5D to 0x7E.
-    default: printable(s, b); break;
+    default: placeChar(s, b); break;
     }
 }
 
 void translate4Run(Perfconv& s, int16_t ch)
 {
     if (startsTextRun(ch))
-        s.w.placeText(static_cast<char>(ch), s.textRun());
+        placeTextRun(s, ch);
     else
         translate4(s, ch);
 }

@@ -19,13 +19,6 @@ constexpr int superscript = 5;
 constexpr int subscript = 6;
 constexpr uint8_t lastAttribute = 15;
 
-bool pushAttrFont(Perfconv& s, qz::QZfont f)
-{
-    size_t before = s.w.curRow().line.size();
-    s.w.pushFont(f);
-    return s.w.curRow().line.size() != before;
-}
-
 // Translates the attributed text. Returns the byte that ended it, or -1 when
 // the loop found attr cleared by a nested attribute.
 int attributedText(Perfconv& s)
@@ -39,17 +32,6 @@ int attributedText(Perfconv& s)
     return -1;
 }
 
-// Puts the row back after a script's text. Text that ended the line (a soft
-// return) has left the writer on a new line's base row, where it stays;
-// whatever row results is kept within the rows that the line writes.
-void moveBack(qz::group& g, int scriptRow, int step)
-{
-    if (g.CurRow == scriptRow)
-        g.CurRow += step;
-    g.Supers = std::max(g.Supers, qz::baseRow - g.CurRow);
-    g.Subs = std::max(g.Subs, g.CurRow - qz::baseRow);
-}
-
 }  // namespace
 
 std::optional<qz::QZfont> attrFont(uint8_t number)
@@ -61,13 +43,6 @@ std::optional<qz::QZfont> attrFont(uint8_t number)
     case 14: return qz::UNDERLIN;
     default: return std::nullopt;
     }
-}
-
-bool popAttrFont(Perfconv& s)
-{
-    size_t before = s.w.curRow().line.size();
-    s.w.popFont();
-    return s.w.curRow().line.size() != before;
 }
 
 void endExtendRun(Perfconv& s, bool escapeWritten)
@@ -90,31 +65,31 @@ void AttrOn(Perfconv& s)
         return;
     }
     if (number > lastAttribute)
-        complain5(s, "Unrecognize font attribute");
+        complain(s, "Unrecognize font attribute");
     std::optional<qz::QZfont> font = attrFont(number);
     bool convert = font.has_value();
-    endExtendRun(s, convert && pushAttrFont(s, *font));
+    endExtendRun(s, convert && s.w.pushFont(*font));
     if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
-        complain5(s, "bad attribute on sequence");
+        complain(s, "bad attribute on sequence");
     int end = attributedText(s);
     if (end == attrOffCode) {
         s.t5.attr = 0;
-        endExtendRun(s, convert && popAttrFont(s));
+        endExtendRun(s, convert && s.w.popFont());
         SkipBytes(s, 2);
     } else if (end >= 0) {
-        complain5(s, "Do not set attribute off");
+        complain(s, "Do not set attribute off");
     }
 }
 
 void doWP5Script(Perfconv& s, int script)
 {
     if (static_cast<uint8_t>(s.nextchar()) != attrOnCode)
-        complain5(s, "bad attribute on sequence");
+        complain(s, "bad attribute on sequence");
     if (script == superscript)
         s.w.upRow();
     else
         s.w.downRow();
-    int scriptRow = s.w.curGroup->CurRow;
+    int scriptRow = s.w.currentRow();
     uint8_t b = 0;
     for (;;) {
         b = static_cast<uint8_t>(s.nextchar());
@@ -125,7 +100,9 @@ void doWP5Script(Perfconv& s, int script)
     if (b != attrOffCode)
         return;
     SkipBytes(s, 2);
-    moveBack(*s.w.curGroup, scriptRow, script == superscript ? +1 : -1);
+    // Text that ended the line (a soft return) has left the writer on a new
+    // line's base row, where it stays.
+    s.w.endScriptRow(scriptRow, script == superscript ? +1 : -1);
 }
 
 }  // namespace perfconv

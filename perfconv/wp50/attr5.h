@@ -18,8 +18,6 @@ void doWP5Script(Perfconv& s, int script);
 // The font an attribute pushes (small print, italics, bold, underline);
 // none for every other attribute.
 std::optional<qz::QZfont> attrFont(uint8_t number);
-// Pop the font of an attribute; true when an escape was written.
-bool popAttrFont(Perfconv& s);
 // Ends a pending extended-character run at an attribute code. When the code
 // wrote no escape of its own, the output is switched back to the font on
 // top of the stack, so the text after it is not left in that run's font.

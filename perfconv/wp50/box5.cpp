@@ -60,12 +60,6 @@ BoxData readBoxData(Perfconv& s, int N)
     return d;
 }
 
-void setMargins(Perfconv& s, int left, int right)
-{
-    s.w.lMargin = s.w.softLmargin = s.w.hardLmargin = left;
-    s.w.rMargin = s.w.softRmargin = s.w.hardRmargin = right;
-}
-
 // Translates a kept caption as if its bytes stood in the input here: the
 // input is the caption until its end, then the document again.
 void translateCaption(Perfconv& s, const std::string& caption)
@@ -84,18 +78,11 @@ void translateCaption(Perfconv& s, const std::string& caption)
     s.chBuffer = pushed;
 }
 
-// Writes one character in its column.
-void putChar(Perfconv& s, char c)
-{
-    s.w.emitChar(c);
-    ++s.w.curRow().pos;
-}
-
 // The number of a box label in decimal, one column a digit.
 void putLabelNumber(Perfconv& s, int num)
 {
     for (char digit : std::to_string(num))
-        putChar(s, digit);
+        s.w.placeChar(digit);
 }
 
 // A fixed blank in the current row. On the base row it is a soft space; a
@@ -103,7 +90,7 @@ void putLabelNumber(Perfconv& s, int num)
 // row's column and not its own.
 void softBlank(Perfconv& s)
 {
-    if (s.w.curGroup->CurRow == qz::baseRow)
+    if (s.w.onBaseRow())
         s.w.doSoftSpace();
     else
         s.w.doSpace();
@@ -111,13 +98,13 @@ void softBlank(Perfconv& s)
 
 void fillSoft(Perfconv& s, int column)
 {
-    while (s.w.curRow().pos < column)
+    while (s.w.column() < column)
         softBlank(s);
 }
 
 void fillBlank(Perfconv& s, int column)
 {
-    while (s.w.curRow().pos < column)
+    while (s.w.column() < column)
         s.w.doSpace();
 }
 
@@ -126,10 +113,10 @@ void fillBlank(Perfconv& s, int column)
 void putEdge(Perfconv& s, char left, char right)
 {
     s.w.setPosition();
-    putChar(s, left);
-    while (s.w.curRow().pos < s.w.rMargin)
-        putChar(s, '-');
-    putChar(s, right);
+    s.w.placeChar(left);
+    while (s.w.column() < s.w.margins().rMargin)
+        s.w.placeChar('-');
+    s.w.placeChar(right);
 }
 
 // An inner row of the frame without text: the two vertical edges around a
@@ -137,12 +124,12 @@ void putEdge(Perfconv& s, char left, char right)
 void putInnerRow(Perfconv& s, bool soft)
 {
     s.w.setPosition();
-    putChar(s, '1');
+    s.w.placeChar('1');
     if (soft)
-        fillSoft(s, s.w.rMargin);
+        fillSoft(s, s.w.margins().rMargin);
     else
-        fillBlank(s, s.w.rMargin);
-    putChar(s, '1');
+        fillBlank(s, s.w.margins().rMargin);
+    s.w.placeChar('1');
     s.w.doHardReturn();
 }
 
@@ -153,7 +140,7 @@ bool endsBoxLine(uint8_t b) { return b == 0x0A || b == 0x90 || b == 0x93 || b ==
 // ended first.
 int16_t boxTextLine(Perfconv& s, int64_t end)
 {
-    while (inputOffset(s) < end) {
+    while (s.tell() < end) {
         int16_t ch = s.nextchar();
         if (s.atEnd())
             return 0;
@@ -171,7 +158,7 @@ void doWP5box(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     auto sub = static_cast<int8_t>(s.nextchar());
     // The data length is unsigned, so that a box of 32 KiB or more keeps its text.
     int N = static_cast<uint16_t>(getColPos(s, 2));
@@ -185,23 +172,24 @@ void doWP5box(Perfconv& s)
 void doWP5TabFig(Perfconv& s, int option, int N)
 {
     BoxData d = readBoxData(s, N);
-    int oldLmargin = s.w.hardLmargin;
-    int oldRmargin = s.w.hardRmargin;
+    const qz::Margins& m = s.w.margins();
+    int oldLmargin = m.hardLmargin;
+    int oldRmargin = m.hardRmargin;
     if (option == tableBox) {
-        setMargins(s, d.xpos, d.xpos + d.width);
+        s.w.setHardMargins(d.xpos, d.xpos + d.width);
         ++s.t5.TableNum;
         doTableCap(s, d.capLeng);
         for (int i = 0; i < d.inTop; ++i)
             s.w.doHardReturn();
-        setMargins(s, s.w.lMargin + d.inLeft, s.w.rMargin - d.inRight);
+        s.w.setHardMargins(m.lMargin + d.inLeft, m.rMargin - d.inRight);
         s.w.setPosition();
         translateSpan(s, d.textLeng);
         for (int i = 0; i < d.inBottom; ++i)
             s.w.doHardReturn();
-        setMargins(s, s.w.lMargin - d.inLeft, s.w.rMargin + d.inRight);
+        s.w.setHardMargins(m.lMargin - d.inLeft, m.rMargin + d.inRight);
         drawThickLine(s);
     } else {
-        setMargins(s, d.xpos - 1, d.xpos + d.width);
+        s.w.setHardMargins(d.xpos - 1, d.xpos + d.width);
         if (option == figureBox)
             ++s.t5.FigureNum;
         else
@@ -215,7 +203,7 @@ void doWP5TabFig(Perfconv& s, int option, int N)
     }
     if (ifChar(d.anchor) == 0)
         s.w.doSoftReturn();
-    setMargins(s, oldLmargin, oldRmargin);
+    s.w.setHardMargins(oldLmargin, oldRmargin);
 }
 
 int ifChar(uint8_t type)
@@ -234,13 +222,12 @@ void doTableCap(Perfconv& s, int capLength)
         return;
     }
     if (static_cast<uint8_t>(s.nextchar()) != captionCode) {
-        complain5(s, "Unanticipated WordPerfect 5.0 table caption code");
+        complain(s, "Unanticipated WordPerfect 5.0 table caption code");
         return;
     }
     s.w.setPosition();
     s.w.pushFont(qz::BOLD);
-    s.w.emitStr("Table ");
-    s.w.curRow().pos += 6;
+    s.w.placeEscape("Table ", 6);
     putLabelNumber(s, s.t5.TableNum);
     s.w.popFont();
     translateSpan(s, capLength - 1);
@@ -254,7 +241,7 @@ void storeCap(Perfconv& s, int capLength, std::string& capString)
     if (capLength <= 0)
         return;
     if (static_cast<uint8_t>(s.nextchar()) != captionCode) {
-        complain5(s, "Unanticipated WordPerfect figure caption code");
+        complain(s, "Unanticipated WordPerfect figure caption code");
         return;
     }
     for (int i = 1; i < capLength; ++i) {
@@ -273,18 +260,18 @@ void drawBox(Perfconv& s, int textLeng, int inLeft, int inTop, int inBottom)
     s.w.doHardReturn();
     for (int i = 0; i < inTop; ++i)
         putInnerRow(s, true);
-    int64_t end = inputOffset(s) + textLeng;
-    while (inputOffset(s) < end && !s.atEnd()) {
+    int64_t end = s.tell() + textLeng;
+    while (s.tell() < end && !s.atEnd()) {
         s.w.setPosition();
-        putChar(s, '1');
+        s.w.placeChar('1');
         for (int i = 0; i < inLeft; ++i)
             softBlank(s);
         s.w.popFont();
         int16_t lineEnd = boxTextLine(s, end);
-        fillSoft(s, s.w.rMargin);
+        fillSoft(s, s.w.margins().rMargin);
         s.w.pushFont(qz::LINEDRAW);
-        putChar(s, '1');
-        if (lineEnd != 0 && inputOffset(s) < end)
+        s.w.placeChar('1');
+        if (lineEnd != 0 && s.tell() < end)
             translate5(s, lineEnd);
     }
     s.w.doHardReturn();
@@ -300,8 +287,7 @@ void putCap(Perfconv& s, const std::string& caption, int option)
     s.w.setPosition();
     s.w.pushFont(qz::BOLD);
     if (option == figureBox) {
-        s.w.emitStr("Figure ");
-        s.w.curRow().pos += 7;
+        s.w.placeEscape("Figure ", 7);
         putLabelNumber(s, s.t5.FigureNum);
     } else {
         putLabelNumber(s, s.t5.TextNum);
@@ -317,8 +303,8 @@ void drawThickLine(Perfconv& s)
     s.w.doSoftReturn();
     s.w.setPosition();
     s.w.pushFont(qz::LINEDRAW);
-    while (s.w.curRow().pos <= s.w.rMargin)
-        putChar(s, '=');
+    while (s.w.column() <= s.w.margins().rMargin)
+        s.w.placeChar('=');
     s.w.popFont();
 }
 

@@ -23,18 +23,14 @@ void doWP5extendChar(Perfconv& s)
     if (const qz::extendedPCcharacter* ec = ext5char(set, code)) {
         s.w.setPosition();
         if (ec->font != t.previousChar || t.extendContinue == 0) {
-            s.w.emitChar('\\');
-            s.w.emitChar(qz::slotChar(ec->font));
+            s.w.emitFontChange(ec->font);
             t.previousChar = ec->font;
             t.extendContinue = 1;
         }
-        s.w.emitChar(ec->ch);
-        if (ec->ch == '\\')
-            s.w.emitChar('\\');
-        ++s.w.curRow().pos;
+        s.w.placeChar(ec->ch);
     }
     if (static_cast<uint8_t>(s.nextchar()) != extendCode)
-        complain5(s, "bad extended-character specification");
+        complain(s, "bad extended-character specification");
 }
 
 }  // namespace perfconv

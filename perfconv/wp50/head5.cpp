@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "hoofer.h"
 #include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
@@ -20,23 +21,9 @@ constexpr int closingBytes = 4;
 // Pages from this one on get no header or footer line: the selector is one digit.
 constexpr int firstUnselectablePage = 10;
 
-char hdFtLetter(int16_t hdft) { return hdft != 0 ? 'F' : 'H'; }
-
 // The selector of a header on the first page: 'D' when it stands on every
 // page (occurrence 0, 1 or 2), 'E' otherwise.
 char firstPageSelector(uint8_t page) { return page <= 2 ? 'D' : 'E'; }
-
-char pageDigit(int pageNum) { return static_cast<char>('0' + pageNum); }
-
-// Writes the header or footer line straight into the header group's stream,
-// after the group's pending line.
-void putHdFtLine(Perfconv& s, int16_t hdft, char selector)
-{
-    qz::group& g = s.w.headG;
-    if (g.NewLine == 0)
-        s.w.flush();
-    g.file.putText(std::string{'\\', hdFtLetter(hdft), selector, '\n'});
-}
 
 }  // namespace
 
@@ -45,8 +32,7 @@ void doHdFter(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.headG;
+    qz::GroupScope header(s.w, qz::HEAD);
     HdFtHead h = getHdFtType(s);
     if (h.AorB == 'A') {
         if (h.page == 0)
@@ -61,13 +47,12 @@ void doHdFter(Perfconv& s)
         skipUpTo(s, h.text.end + closingBytes);
     else
         s.w.findNext(static_cast<char>(headerCode));
-    s.w.curGroup = saved;
 }
 
 HdFtHead getHdFtType(Perfconv& s)
 {
     HdFtHead h;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     int16_t sub = s.nextchar();
     switch (sub) {
     case 0: h.hdft = 0; h.AorB = 'A'; break;
@@ -90,11 +75,10 @@ void setHF(Perfconv& s, int16_t hdft, uint8_t page, const CodeText& text)
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
-    putHdFtLine(s, hdft, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
+    startHoofer(s, hdft != 0, pageNum == 1 ? firstPageSelector(page) : pageDigit(pageNum));
     for (int16_t ch = 0; nextTextByte(s, text, ch);)
         translate5(s, ch);
-    s.w.endGroup();
-    s.w.headG.used = 1;
+    endHoofer(s);
 }
 
 void setNoHF(Perfconv& s, int16_t hf)
@@ -102,10 +86,9 @@ void setNoHF(Perfconv& s, int16_t hf)
     int pageNum = s.t5.pageNum;
     if (pageNum >= firstUnselectablePage)
         return;
-    putHdFtLine(s, hf, pageNum == 1 ? 'D' : pageDigit(pageNum));
+    startHoofer(s, hf != 0, pageNum == 1 ? 'D' : pageDigit(pageNum));
     s.w.flush();
-    s.w.endGroup();
-    s.w.headG.used = 1;
+    endHoofer(s);
 }
 
 }  // namespace perfconv

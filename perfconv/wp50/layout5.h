@@ -26,9 +26,4 @@ void doWP5setSpace(Perfconv& s);
 void doWP5def(Perfconv& s);
 void doWP5format(Perfconv& s);
 
-// Takes back up to `columns` one-column blanks at the end of a row (fills
-// "\ ", tab marks "\[" and plain blanks) and returns how many it took. It
-// stops at anything else, so no text is lost and no escape is split.
-int takeBackBlanks(qz::row& r, int columns);
-
 }  // namespace perfconv

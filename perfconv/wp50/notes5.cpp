@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "wp42/notes.h"
+#include "notemarks.h"
 #include "wp50/span5.h"
 #include "wp50/trans5.h"
 #include "wp50/units5.h"
@@ -27,31 +27,9 @@ constexpr int noteTail = 3;
 // Bytes of the note options ahead of the note line spacing.
 constexpr int noteOptionHead = 80;
 
-// Writes "\F" and the note's identifier one row above the current row; the
-// mark takes one column.
-void raisedNoteMark(Perfconv& s)
-{
-    s.w.upRow();
-    s.w.setPosition();
-    s.w.emitStr("\\F");
-    s.w.emitChar(static_cast<char>(s.t4.noteNumber));
-    ++s.w.curRow().pos;
-    s.w.downRow();
-}
-
 // The empty line that opens a note, as many lines high as the space
 // between notes; the note's own first line keeps the extents it had.
-void noteSpaceLine(Perfconv& s)
-{
-    qz::group& g = s.w.noteG;
-    int supers = g.Supers;
-    int subs = g.Subs;
-    g.LineSpacing = s.t5.numSpace;
-    s.w.updateLineSpace();
-    s.w.doHardReturn();
-    g.Supers = supers;
-    g.Subs = subs;
-}
+void noteSpaceLine(Perfconv& s) { s.w.doSpacedReturn(s.t5.numSpace); }
 
 // Reads and drops the head of a note up to and including the 0x8D that opens
 // its text. In a whole code the search ends at the code's closing length
@@ -59,7 +37,7 @@ void noteSpaceLine(Perfconv& s)
 // after it is not swallowed up to the next 0x8D.
 void skipNoteHead(Perfconv& s, const CodeText& text)
 {
-    while (!text.confirmed() || inputOffset(s) < text.end) {
+    while (!text.confirmed() || s.tell() < text.end) {
         auto b = static_cast<uint8_t>(s.nextchar());
         if (s.atEnd() || b == noteMarkCode)
             return;
@@ -88,24 +66,24 @@ void doWP5note(Perfconv& s)
     NestLevel level(s);
     if (level.refused())
         return;
-    int64_t codeStart = inputOffset(s) - 1;
+    int64_t codeStart = s.tell() - 1;
     SkipBytes(s, 1);  // the subfunction: footnote or endnote
     auto L = static_cast<uint8_t>(s.nextchar());
     auto high = static_cast<uint8_t>(s.nextchar());
     CodeText text = codeText(s, codeStart, noteCode, L, high);
     if (high != noteMarkCode)
         skipNoteHead(s, text);
-    qz::group* saved = s.w.curGroup;
     raisedNoteMark(s);
-    s.w.curGroup = &s.w.noteG;
-    s.w.noteG.used = 1;
-    startNote(s, s.t4.noteNumber);
-    noteSpaceLine(s);
-    raisedNoteMark(s);
-    noteText(s, text);
-    s.w.endGroup();
-    nextNoteNumber(s);
-    s.w.curGroup = saved;
+    {
+        qz::GroupScope note(s.w, qz::NOTE);
+        s.w.markUsed(qz::NOTE);
+        startNote(s, s.shared.noteNumber);
+        noteSpaceLine(s);
+        raisedNoteMark(s);
+        noteText(s, text);
+        s.w.endGroup();
+        nextNoteNumber(s);
+    }
     // A whole code is skipped by its length: the closing length word, the
     // subfunction and the closing 0xD6, which dispatched into the text would
     // end the whole conversion at the length's high byte when that is 0x00.
@@ -125,11 +103,10 @@ void doWP5noteOption(Perfconv& s)
     // The fraction byte counts 256ths of a line and is unsigned.
     auto F = static_cast<uint8_t>(s.nextchar());
     auto I = static_cast<int8_t>(s.nextchar());
-    qz::group* saved = s.w.curGroup;
-    s.w.curGroup = &s.w.noteG;
-    s.w.noteG.LineSpacing = I + F / 256.0;
-    s.w.updateLineSpace();
-    s.w.curGroup = saved;
+    {
+        qz::GroupScope notes(s.w, qz::NOTE);
+        s.w.setLineSpacing(I + F / 256.0);
+    }
     int16_t S = getColPos(s, 2);
     s.t5.noteSpacing = static_cast<double>(S) / WPunit;
     s.t5.numSpace = s.t5.noteSpacing / defaultSpace;

@@ -7,11 +7,9 @@
 
 namespace perfconv {
 
-int64_t inputOffset(const Perfconv& s) { return s.inFile.tell() - (s.chBuffer != -1 ? 1 : 0); }
-
 void translateUpTo(Perfconv& s, int64_t end)
 {
-    while (inputOffset(s) < end) {
+    while (s.tell() < end) {
         int16_t ch = s.nextchar();
         if (s.atEnd())
             return;
@@ -19,11 +17,11 @@ void translateUpTo(Perfconv& s, int64_t end)
     }
 }
 
-void translateSpan(Perfconv& s, int leng) { translateUpTo(s, inputOffset(s) + leng); }
+void translateSpan(Perfconv& s, int leng) { translateUpTo(s, s.tell() + leng); }
 
 void skipUpTo(Perfconv& s, int64_t end)
 {
-    int64_t rest = end - inputOffset(s);
+    int64_t rest = end - s.tell();
     if (rest > 0)
         SkipBytes(s, static_cast<int>(rest));
 }

@@ -8,8 +8,6 @@
 
 namespace perfconv {
 
-// Offset of the next byte the reader will return.
-int64_t inputOffset(const Perfconv& s);
 // Translates bytes through translate5 until the input reaches offset end
 // (or its own end).
 void translateUpTo(Perfconv& s, int64_t end);

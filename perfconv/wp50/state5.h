@@ -24,8 +24,6 @@ struct Trans5State {
     int FigureNum = 0;  // figure boxes met so far
     int TextNum = 0;    // text boxes met so far
 
-    int nesting = 0;  // codes open whose enclosed text goes through translate5 again
-
     double noteSpacing = 0;  // space between notes in inches, set by the note options
     double numSpace = 0;     // the same space in lines
 };

@@ -23,22 +23,6 @@ namespace {
 
 constexpr uint8_t attrOffCode = 0xC4;
 
-bool isPrintable(uint8_t b) { return b >= 0x20 && b <= 0x7E; }
-
-// The character path of printable characters and unanticipated bytes. An
-// unanticipated byte is reported and writes nothing.
-void placeChar(Perfconv& s, uint8_t b)
-{
-    s.w.setPosition();
-    if (!isPrintable(b)) {
-        complain5(s, std::string("unanticipated code: ") + static_cast<char>(b));
-        return;
-    }
-    switchBackFont(s);
-    s.w.emitChar(static_cast<char>(b));
-    ++s.w.curRow().pos;
-}
-
 // The first variable-length code the dispatcher does not know.
 constexpr uint8_t firstUnknownVariableCode = 0xDC;
 
@@ -50,15 +34,8 @@ constexpr uint8_t firstUnknownVariableCode = 0xDC;
 void unanticipated(Perfconv& s, uint8_t b)
 {
     placeChar(s, b);
-    if (b >= firstUnknownVariableCode && wholeVariableCode(s, inputOffset(s) - 1, b))
+    if (b >= firstUnknownVariableCode && wholeVariableCode(s, s.tell() - 1, b))
         skipVariable(s);
-}
-
-// A math character: allowed, and dropped, only in math mode.
-void mathChar(Perfconv& s)
-{
-    if (s.w.curGroup->MathMode == 0)
-        complain5(s, "stray math character");
 }
 
 // An attribute-off code that no attribute loop consumed: the outer one of
@@ -67,7 +44,7 @@ void attrOff(Perfconv& s)
 {
     s.t5.attr = 0;
     auto number = static_cast<uint8_t>(s.nextchar());
-    bool wrote = attrFont(number).has_value() && popAttrFont(s);
+    bool wrote = attrFont(number).has_value() && s.w.popFont();
     endExtendRun(s, wrote);
     s.w.findNext(static_cast<char>(attrOffCode));
 }
@@ -77,7 +54,7 @@ void attrOff(Perfconv& s)
 void translate5(Perfconv& s, int16_t ch)
 {
     auto b = static_cast<uint8_t>(ch);
-    if (isPrintable(b) && b != 0x20 && b != 0x5C) {
+    if (startsTextRun(b)) {
         placeChar(s, b);
         return;
     }
@@ -93,13 +70,13 @@ void translate5(Perfconv& s, int16_t ch)
     case 0x8E: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: case 0x98:
     case 0x9A: case 0x9B: case 0x9E: case 0x9F: case 0xB1: break;  // ignored
     case 0x83: s.t5.center = 0; break;  // end of centred or aligned text
-    case 0x87: s.w.curGroup->ColMode = 1; break;
-    case 0x88: case 0xAF: case 0xB0: s.w.curGroup->ColMode = 0; break;
-    case 0x8D: complain5(s, "Unrecognized note code"); break;
+    case 0x87: s.w.setColMode(1); break;
+    case 0x88: case 0xAF: case 0xB0: s.w.setColMode(0); break;
+    case 0x8D: complain(s, "Unrecognized note code"); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: translate5(s, 0x20); break;
-    case 0xA7: s.w.curGroup->MathMode = 1; break;
-    case 0xA8: s.w.curGroup->MathMode = 0; break;
+    case 0xA7: s.w.setMathMode(1); break;
+    case 0xA8: s.w.setMathMode(0); break;
     case 0xA9: case 0xAA: case 0xAB: case 0xAC: case 0xAE: translate5(s, 0x2D); break;  // hyphens
     case 0xAD: translate5(s, 0x2D); s.w.doSoftReturn(); break;  // hyphen at a line end
     case 0xC0: doWP5extendChar(s); break;
@@ -123,44 +100,14 @@ void translate5(Perfconv& s, int16_t ch)
     }
 }
 
-NestLevel::NestLevel(Perfconv& s) : s_(s), refused_(s.t5.nesting >= maxNesting)
-{
-    if (refused_)
-        complain5(s, "codes nested too deeply");
-    else
-        ++s.t5.nesting;
-}
-
-NestLevel::~NestLevel()
-{
-    if (!refused_)
-        --s_.t5.nesting;
-}
-
 void translate5Run(Perfconv& s, int16_t ch)
 {
-    if (!startsTextRun(ch)) {
+    if (startsTextRun(ch))
+        placeTextRun(s, ch);
+    else
         translate5(s, ch);
-        return;
-    }
-    // The character path of translate5, the switch back from an extended
-    // character's font first.
-    s.w.setPosition();
-    switchBackFont(s);
-    s.w.placeText(static_cast<char>(ch), s.textRun());
 }
-
-void complain5(Perfconv& s, std::string_view st) { s.errorMsg(st, s.t5.rowNum, s.t5.pageNum); }
 
 bool endsDocument(uint8_t b) { return b == 0xFF || b == 0x1A || b == 0x00; }
-
-void switchBackFont(Perfconv& s)
-{
-    if (s.t5.extendContinue == 0)
-        return;
-    s.w.emitChar('\\');
-    s.w.emitChar(qz::slotChar(s.w.currentFont()));
-    s.t5.extendContinue = 0;
-}
 
 }  // namespace perfconv

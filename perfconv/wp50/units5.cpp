@@ -4,21 +4,6 @@
 
 namespace perfconv {
 
-void SkipBytes(Perfconv& s, int num)
-{
-    int i = 0;
-    while (i < num && !s.atEnd()) {
-        // The bytes that lie in the reader's buffer are passed over at once.
-        size_t run = s.skipRun(static_cast<size_t>(num - i));
-        if (run > 0) {
-            i += static_cast<int>(run);
-            continue;
-        }
-        s.nextchar();
-        ++i;
-    }
-}
-
 int16_t getColPos(Perfconv& s, int num)
 {
     uint16_t value = 0;
@@ -33,8 +18,6 @@ int16_t getColPos(Perfconv& s, int num)
 int getColSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / unitsPerColumn; }
 
 int getLineSpace(Perfconv& s, int numByte) { return getColPos(s, numByte) / unitsPerLine; }
-
-int wpColumn(const Perfconv& s, int column) { return column + s.MarginOffset - 10; }
 
 void skipLength(Perfconv& s, int16_t N) { SkipBytes(s, static_cast<uint16_t>(N)); }
 

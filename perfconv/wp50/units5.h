@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "operands.h"
 #include "perfconv.h"
 
 namespace perfconv {
@@ -12,8 +13,6 @@ constexpr int WPunit = 1200;        // WordPerfect units to the inch
 constexpr int unitsPerColumn = 120;  // ten columns to the inch
 constexpr int unitsPerLine = 192;    // 6.25 lines to the inch
 
-// Reads num bytes and discards them; stops at the end of the input.
-void SkipBytes(Perfconv& s, int num);
 // Reads num bytes as a little-endian number, truncated to 16 bits, signed.
 int16_t getColPos(Perfconv& s, int num);
 // A length in WordPerfect units read as getColPos does, in whole columns.
@@ -21,8 +20,6 @@ int getColSpace(Perfconv& s, int numByte);
 // A length in WordPerfect units read as getColPos does, in whole lines.
 int getLineSpace(Perfconv& s, int numByte);
 
-// A WordPerfect column of the codes 0xC1 and 0xC2 as an output column.
-int wpColumn(const Perfconv& s, int column);
 // Skips the rest of a variable-length code whose code byte has been read:
 // the subfunction, the 16-bit length N and the N bytes.
 void skipVariable(Perfconv& s);

@@ -47,7 +47,7 @@ CodeText codeText(Perfconv& s, int64_t codeStart, uint8_t code, uint8_t low, uin
 
 bool nextTextByte(Perfconv& s, const CodeText& t, int16_t& ch)
 {
-    if (t.confirmed() && inputOffset(s) >= t.end)
+    if (t.confirmed() && s.tell() >= t.end)
         return false;
     ch = s.nextchar();
     if (s.atEnd())

@@ -171,6 +171,7 @@ TEST(Results, NoFileOpened)
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
     std::FILE* probe = std::tmpfile();
+    results.reserve(docs.size());
     for (const auto& [doc, format] : docs)
         results.push_back(qz::convert(doc, format));
     setrlimit(RLIMIT_NOFILE, &before);

@@ -16,6 +16,7 @@ TEST(Threads, ManyConversionsAtOnceGiveTheSameBytes)
     for (auto& doc : qztest::sampleDocuments())
         docs.push_back(doc);
     std::vector<std::string> alone;
+    alone.reserve(docs.size());
     for (const auto& doc : docs)
         alone.push_back(qz::convert(doc.bytes, doc.format).output);
 
@@ -25,6 +26,7 @@ TEST(Threads, ManyConversionsAtOnceGiveTheSameBytes)
     // different documents are converted at the same time.
     std::vector<std::vector<size_t>> differing(threads);
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
             for (int round = 0; round < rounds; ++round)

@@ -122,7 +122,7 @@ TEST(Driver, FewerThanTwoNamesShowTheUsage)
 TEST(Diagnostics, FormatsOfTheFourOperations)
 {
     std::ostringstream err;
-    perfconv::Perfconv s({err, qz::TempPlace::anonymous});
+    perfconv::Perfconv s({err, qz::TempPlace::anonymous}, {});
     s.bitch("plain");
     s.bitchX("hex", -2);
     s.errorMsg("where", 3, 4);
@@ -139,7 +139,7 @@ TEST(Reader, EndOfInputIsToldApartFromAZeroByte)
     qztest::ScratchDir dir;
     qztest::writeFile("in.wp", std::string("a\0", 2));
     std::ostringstream err;
-    perfconv::Perfconv s({err, qz::TempPlace::anonymous});
+    perfconv::Perfconv s({err, qz::TempPlace::anonymous}, {});
     ASSERT_TRUE(s.inFile.open("in.wp"));
     EXPECT_EQ(s.nextchar(), 'a');
     EXPECT_EQ(s.nextchar(), 0);
@@ -153,7 +153,7 @@ TEST(Reader, PushBackIsOneDeepAndBytesComeBackSigned)
     qztest::ScratchDir dir;
     qztest::writeFile("in.wp", "\xE1z");
     std::ostringstream err;
-    perfconv::Perfconv s({err, qz::TempPlace::anonymous});
+    perfconv::Perfconv s({err, qz::TempPlace::anonymous}, {});
     ASSERT_TRUE(s.inFile.open("in.wp"));
     EXPECT_EQ(s.nextchar(), -31);
     s.pushBackChar('x');

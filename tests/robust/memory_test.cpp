@@ -20,8 +20,8 @@ namespace {
 
 using qztest::sanitized;
 
-constexpr long peakLimitKiB = 64 * 1024;
-constexpr size_t documentBytes = 100 * 1024 * 1024;
+constexpr long peakLimitKiB = 64L * 1024;
+constexpr size_t documentBytes = size_t{100} * 1024 * 1024;
 
 void writeOrdinaryLines(const std::string& name, size_t bytes, const std::string& line)
 {
@@ -42,6 +42,7 @@ struct Finished {
 Finished runMeasured(std::vector<std::string> args)
 {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

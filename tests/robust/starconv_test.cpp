@@ -117,7 +117,7 @@ TEST(StarconvFullDisk, ProgramExitsWithStatusTwo)
 // buffer: it is still converted whole.
 TEST(StarconvStress, TenMegabytesWithoutALineEnd)
 {
-    std::string text(10 * 1024 * 1024, 'a');
+    std::string text(size_t{10} * 1024 * 1024, 'a');
     for (size_t i = 0; i < text.size(); ++i)
         text[i] = static_cast<char>('a' + i % 26);
     for (auto trick : {std::optional<std::string_view>(), std::optional<std::string_view>("alpha 7 a\r\n")}) {

@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, Startup,
                          ::testing::Values(
                              // The three temporary names compared with the input and the output,
                              // and looked up again before each is removed.
-                             StartupCase{"perfconv", std::string(PERFCONV_BIN) + " doc out.qz", 3 * 3},
+                             StartupCase{"perfconv", std::string(PERFCONV_BIN) + " doc out.qz", 3L * 3},
                              // The document looked at for a folder, the four temporary names as
                              // above.
-                             StartupCase{"starconv", std::string(STARCONV_BIN) + " doc", 1 + 4 * 3}),
+                             StartupCase{"starconv", std::string(STARCONV_BIN) + " doc", 1 + 4L * 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

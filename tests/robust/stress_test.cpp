@@ -14,7 +14,7 @@ using qztest::perfHeader;
 using qztest::repeated;
 using qztest::wp5Prefix;
 
-constexpr size_t tenMegabytes = 10 * 1024 * 1024;
+constexpr size_t tenMegabytes = size_t{10} * 1024 * 1024;
 
 // Letters without a blank: a row with no break point at all.
 std::string unbrokenText(size_t n)

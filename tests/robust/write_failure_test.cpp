@@ -12,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using qztest::endsWith;
 using qztest::repeated;
 using qztest::ScratchDir;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "perfconv.h"
+#include "starconv.h"
 #include <sys/wait.h>
 
 namespace qztest {
@@ -80,9 +81,16 @@ void placeText(qz::Writer& w, std::string_view text)
             continue;
         }
         w.setPosition();
-        w.emitChar(c);
-        ++w.curRow().pos;
+        w.placeChar(c);
     }
+}
+
+std::string written(qz::Writer& w, qz::groupType t)
+{
+    qz::TextStream copy;
+    copy.createAnonymous();
+    w.copyGroup(t, copy);
+    return readBack(copy);
 }
 
 std::string wp5Prefix() { return std::string("\xFFWPC\x10\x00\x00\x00", 8) + std::string(8, '\0'); }
@@ -181,24 +189,24 @@ void FakeHost::croak(std::string_view st1, std::string_view st2)
 void FakeHost::translateItem(int16_t ch) { translated += static_cast<char>(ch); }
 
 namespace {
-qz::WriterSettings rigSettings(qz::WriterKind kind, int margin, int truncate)
+qz::WriterSettings rigSettings(Program program, int margin, int truncate)
 {
-    qz::WriterSettings s;
-    s.kind = kind;
-    s.temps = qz::TempPlace::anonymous;
-    s.MarginOffset = margin;
-    s.Truncate = truncate;
-    return s;
+    if (program == Program::starconv)
+        return starconv::writerSettings(qz::TempPlace::anonymous);
+    perfconv::Options opt;
+    opt.MarginOffset = static_cast<int16_t>(margin);
+    opt.Truncate = static_cast<int16_t>(truncate);
+    return perfconv::writerSettings(opt, qz::TempPlace::anonymous);
 }
 }  // namespace
 
-WriterRig::WriterRig(qz::WriterKind kind, std::string_view input, int margin, int truncate)
-    : host(input), w(host, rigSettings(kind, margin, truncate))
+WriterRig::WriterRig(Program program, std::string_view input, int margin, int truncate)
+    : host(input), w(host, rigSettings(program, margin, truncate))
 {
-    w.tempfile(w.mainG, "main");
-    w.tempfile(w.noteG, "note");
-    w.tempfile(w.headG, "head");
-    w.tempfile(w.footG, "foot");
+    w.tempfile(qz::MAIN, "main");
+    w.tempfile(qz::NOTE, "note");
+    w.tempfile(qz::HEAD, "head");
+    w.tempfile(qz::FOOT, "foot");
 }
 
 Conversion perfconvBytes(std::string_view document, std::vector<std::string> options)

@@ -42,6 +42,9 @@ std::string fills(int n);
 // blanks are breakable spaces.
 void placeText(qz::Writer& w, std::string_view text);
 
+// Everything a group of the writer has written to its stream so far.
+std::string written(qz::Writer& w, qz::groupType t);
+
 // The smallest WordPerfect 5.0 prefix: the mark, WPC and the offset 16 of
 // the document area, padded to it with zeros.
 std::string wp5Prefix();
@@ -110,14 +113,17 @@ public:
     std::string translated;  // the bytes handed to translateItem
 };
 
-// A writer on a fake host with its group streams opened anonymously.
+// The program whose writer a rig makes.
+enum class Program { perfconv, starconv };
+
+// A writer on a fake host with its group streams opened anonymously, set
+// up as the program sets up its own (perfconv with the options -m and -t).
 struct WriterRig {
-    explicit WriterRig(qz::WriterKind kind = qz::WriterKind::perfconv, std::string_view input = {},
-                       int margin = 10, int truncate = 0);
+    explicit WriterRig(Program program = Program::perfconv, std::string_view input = {}, int margin = 10,
+                       int truncate = 0);
     WriterRig(const WriterRig&) = delete;
     WriterRig& operator=(const WriterRig&) = delete;
-    // Everything the group has written to its stream so far.
-    std::string written(qz::group& g) { return readBack(g.file); }
+    std::string written(qz::groupType t) { return qztest::written(w, t); }
 
     FakeHost host;
     qz::Writer w;

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 
 using namespace qz;
+using qztest::Program;
 using qztest::WriterRig;
 
 struct TableCase {
@@ -53,14 +54,14 @@ class ExtendedChar : public ::testing::TestWithParam<ExtCase> {};
 TEST_P(ExtendedChar, WritesTheMappedCharacter)
 {
     const ExtCase& c = GetParam();
-    WriterRig rig(WriterKind::perfconv, c.input, 0);
+    WriterRig rig(Program::perfconv, c.input, 0);
     if (c.bold)
         rig.w.pushFont(BOLD);
     rig.w.doExtendedChar();
-    EXPECT_EQ(rig.w.mainG.base().line, std::string(c.bold ? "\\4" : "") + c.row) << c.title;
-    EXPECT_EQ(rig.w.mainG.base().pos, 1) << c.title;
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, std::string(c.bold ? "\\4" : "") + c.row) << c.title;
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 1) << c.title;
     EXPECT_EQ(rig.host.messages, c.complaint) << c.title;
-    EXPECT_EQ(rig.w.fontIndx, c.bold ? 1 : 0);
+    EXPECT_EQ(rig.w.fontIndex(), c.bold ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,27 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExtendedChar, ClosingByteIsConsumedEitherWay)
 {
-    WriterRig rig(WriterKind::perfconv, "\xE0\x41z", 0);
+    WriterRig rig(Program::perfconv, "\xE0\x41z", 0);
     rig.w.doExtendedChar();
     EXPECT_EQ(rig.host.next, 2u);
 }
 
 TEST(ExtendedChar, MarginPlacementComesFirst)
 {
-    WriterRig rig(WriterKind::perfconv, "\xE0\xE1");
+    WriterRig rig(Program::perfconv, "\xE0\xE1");
     rig.w.doExtendedChar();
-    EXPECT_EQ(rig.w.mainG.base().line.substr(20), "\\7a\\1");
-    EXPECT_EQ(rig.w.mainG.base().pos, 11);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line.substr(20), "\\7a\\1");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 11);
 }
 
 TEST(ExtendedChar, StarconvRunCharacterHasNoPadding)
 {
-    WriterRig rig(WriterKind::starconv);
-    rig.w.mainG.base().pos = 3;  // columns already reached by text
+    WriterRig rig(Program::starconv);
+    rig.w.placeEscape("", 3);  // columns already reached by text
     rig.w.ws_doExtendedChar(0xB3);
-    EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1");
-    EXPECT_EQ(rig.w.mainG.base().pos, 4);
-    EXPECT_EQ(rig.w.mainG.NewLine, 0);  // the line is started, so it is written
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\81\\1");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 4);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).NewLine, 0);  // the line is started, so it is written
     rig.w.ws_doExtendedChar(0x15C);  // only the low eight bits count
-    EXPECT_EQ(rig.w.mainG.base().line, "\\81\\1\\\\");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\81\\1\\\\");
 }

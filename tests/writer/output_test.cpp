@@ -26,11 +26,11 @@ std::string merge(WriterRig& rig)
 TEST(Output, GroupsFollowTheHeaderInTheirOrder)
 {
     WriterRig rig;
-    rig.w.mainG.file.putText("main\n");
-    rig.w.noteG.file.putText("note\n");
-    rig.w.headG.file.putText("head\n");
-    rig.w.noteG.used = 1;
-    rig.w.headG.used = 1;
+    rig.w.putLine(qz::MAIN, "main");
+    rig.w.putLine(qz::NOTE, "note");
+    rig.w.putLine(qz::HEAD, "head");
+    rig.w.markUsed(qz::NOTE);
+    rig.w.markUsed(qz::HEAD);
     std::string out = merge(rig);
     // The fake host writes no note separator.
     EXPECT_EQ(out, perfHeader + crlfLines({"head", "note", "main", "\\="}));
@@ -39,8 +39,8 @@ TEST(Output, GroupsFollowTheHeaderInTheirOrder)
 TEST(Output, UnusedGroupsAreLeftOut)
 {
     WriterRig rig;
-    rig.w.noteG.file.putText("note\n");
-    rig.w.headG.file.putText("head\n");
+    rig.w.putLine(qz::NOTE, "note");
+    rig.w.putLine(qz::HEAD, "head");
     EXPECT_EQ(merge(rig), perfHeader + "\\=\r\n");
 }
 
@@ -48,12 +48,13 @@ class BlockCopy : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(BlockCopy, CopiesStreamsOfWholeBlocks)
 {
-    // The main group's group end adds four bytes to what is written here.
+    // The line end and the main group's group end add six bytes to what is
+    // written here.
     size_t size = GetParam();
-    std::string text(size - 4, 'x');
+    std::string text(size - 6, 'x');
     WriterRig rig;
-    rig.w.mainG.file.putRaw(text);
-    EXPECT_EQ(merge(rig), perfHeader + text + "\\=\r\n");
+    rig.w.putLine(qz::MAIN, text);
+    EXPECT_EQ(merge(rig), perfHeader + text + "\r\n\\=\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, BlockCopy, ::testing::Values(511, 512, 513, 1024, 70000));

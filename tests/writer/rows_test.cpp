@@ -7,6 +7,7 @@
 
 using namespace qz;
 using qztest::crlfLines;
+using qztest::Program;
 using qztest::WriterRig;
 
 namespace {
@@ -20,7 +21,7 @@ TEST(Rows, EmptyDocumentWritesOnlyTheGroupEnd)
 {
     WriterRig rig;
     rig.w.flushAllGroups();
-    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
+    EXPECT_EQ(rig.written(qz::MAIN), "\\=\r\n");
 }
 
 TEST(Rows, LineWithoutScriptsIsTheRowAboveAndTheBaseRow)
@@ -28,8 +29,8 @@ TEST(Rows, LineWithoutScriptsIsTheRowAboveAndTheBaseRow)
     WriterRig rig;
     qztest::placeText(rig.w, "Hi");
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ Hi"}));
-    EXPECT_EQ(rig.w.mainG.NewLine, 1);
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ Hi"}));
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).NewLine, 1);
 }
 
 struct SplitCase {
@@ -44,10 +45,10 @@ class Split : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(Split, WritesTheExpectedBlocks)
 {
     const SplitCase& c = GetParam();
-    WriterRig rig(WriterKind::perfconv, "", 0, c.truncate);
+    WriterRig rig(Program::perfconv, "", 0, c.truncate);
     qztest::placeText(rig.w, c.text);
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), c.expected) << c.title;
+    EXPECT_EQ(rig.written(qz::MAIN), c.expected) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,22 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rows, BreakAtColumn78IsNotRecorded)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     qztest::placeText(rig.w, as(10) + " " + as(66) + " ");  // blanks at columns 10 and 77
-    EXPECT_EQ(rig.w.mainG.base().whPos, 77);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPos, 77);
     qztest::placeText(rig.w, " ");  // column 78
-    EXPECT_EQ(rig.w.mainG.base().whPos, 77);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPos, 77);
 }
 
 TEST(Rows, ScriptRowIsWrittenWholeBeforeTheContinuation)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
-    rig.w.mainG.CurRow = baseRow;
+    rig.w.toBaseRow();
     qztest::placeText(rig.w, as(40) + " " + as(37));  // the base row starts with a fill under x
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", "\\ " + as(40), "\\+", " " + as(37)}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+x", "\\ " + as(40), "\\+", " " + as(37)}));
 }
 
 TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
@@ -91,46 +92,62 @@ TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
     rig.w.flush();
     std::string before = crlfLines({"\\+", "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ a"});
     rig.w.endGroup();
-    EXPECT_EQ(rig.written(rig.w.mainG), before + "\\=\r\n");
+    EXPECT_EQ(rig.written(qz::MAIN), before + "\\=\r\n");
 }
 
 TEST(Rows, EndGroupClosesAnOpenLine)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     qztest::placeText(rig.w, "a");
     rig.w.endGroup();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a", "\\="}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "a", "\\="}));
 }
 
 TEST(Rows, PerfconvFlushAllGroupsLeavesAnOpenHeaderWithoutEnd)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
-    rig.w.headG.used = 1;
-    rig.w.curGroup = &rig.w.headG;
+    WriterRig rig(Program::perfconv, "", 0);
+    rig.w.markUsed(qz::HEAD);
+    qz::GroupScope head(rig.w, qz::HEAD);
     qztest::placeText(rig.w, "h");
     rig.w.flushAllGroups();
-    EXPECT_EQ(rig.written(rig.w.headG), crlfLines({"\\+", "h"}));
-    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
-    EXPECT_EQ(rig.w.curGroup, &rig.w.mainG);
+    EXPECT_EQ(rig.written(qz::HEAD), crlfLines({"\\+", "h"}));
+    EXPECT_EQ(rig.written(qz::MAIN), "\\=\r\n");
+    EXPECT_EQ(rig.w.currentGroup(), qz::MAIN);
 }
 
 TEST(Rows, StarconvFlushAllGroupsEndsEveryUsedGroup)
 {
-    WriterRig rig(WriterKind::starconv);
-    rig.w.footG.used = 1;
-    rig.w.curGroup = &rig.w.footG;
+    WriterRig rig(Program::starconv);
+    rig.w.markUsed(qz::FOOT);
+    qz::GroupScope foot(rig.w, qz::FOOT);
     qztest::placeText(rig.w, "f");
     rig.w.flushAllGroups();
-    EXPECT_EQ(rig.written(rig.w.footG), crlfLines({"\\+", "f", "\\="}));
-    EXPECT_EQ(rig.written(rig.w.headG), "");
-    EXPECT_EQ(rig.written(rig.w.mainG), "\\=\r\n");
+    EXPECT_EQ(rig.written(qz::FOOT), crlfLines({"\\+", "f", "\\="}));
+    EXPECT_EQ(rig.written(qz::HEAD), "");
+    EXPECT_EQ(rig.written(qz::MAIN), "\\=\r\n");
 }
 
 TEST(Rows, LineEndInARowIsWrittenAsCrLf)
 {
-    WriterRig rig(WriterKind::starconv);
+    WriterRig rig(Program::starconv);
     qztest::placeText(rig.w, "a");
     rig.w.emitStr("\n\\+");
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), "\\+\r\na\r\n\\+\r\n");
+    EXPECT_EQ(rig.written(qz::MAIN), "\\+\r\na\r\n\\+\r\n");
+}
+
+TEST(Rows, GroupScopePutsBackTheGroupThatWasCurrent)
+{
+    WriterRig rig;
+    {
+        qz::GroupScope note(rig.w, qz::NOTE);
+        EXPECT_EQ(rig.w.currentGroup(), qz::NOTE);
+        {
+            qz::GroupScope head(rig.w, qz::HEAD);
+            EXPECT_EQ(rig.w.currentGroup(), qz::HEAD);
+        }
+        EXPECT_EQ(rig.w.currentGroup(), qz::NOTE);
+        note.returnTo(qz::HEAD);
+    }
+    EXPECT_EQ(rig.w.currentGroup(), qz::HEAD);
 }

@@ -9,11 +9,12 @@ using namespace qz;
 using qztest::fills;
 using qztest::readBack;
 using qztest::repeated;
+using qztest::Program;
 using qztest::WriterRig;
 
 struct RunCase {
     std::string title;
-    WriterKind kind;
+    Program kind;
     int before;        // letters placed on the row first
     std::string text;  // the run
     std::string tail;  // what the run adds to the row
@@ -29,26 +30,26 @@ TEST_P(Runs, PlaceLikeCharactersAndBreakableBlanks)
     const RunCase& c = GetParam();
     WriterRig rig(c.kind);
     qztest::placeText(rig.w, std::string(static_cast<size_t>(c.before), 'x'));
-    std::string start = rig.w.mainG.base().line;
+    std::string start = rig.w.groupOf(qz::MAIN).base().line;
     rig.w.placeText(c.text[0], std::string_view(c.text).substr(1));
-    const row& base = rig.w.mainG.base();
+    const row& base = rig.w.groupOf(qz::MAIN).base();
     EXPECT_EQ(base.line, start + c.tail);
     EXPECT_EQ(base.pos, c.pos);
     EXPECT_EQ(base.whPos, c.whPos);
     EXPECT_EQ(base.whPtr, c.whPtr);
-    EXPECT_EQ(rig.w.mainG.NewLine, 0);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).NewLine, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Writer, Runs,
     ::testing::Values(
         // The margin is filled first; the blank at column 12 is the break point.
-        RunCase{"AtTheMargin", WriterKind::perfconv, 0, "ab cd", fills(10) + "ab cd", 15, 12, 22},
-        RunCase{"WithoutBlanks", WriterKind::perfconv, 0, "abc", fills(10) + "abc", 13, 0, 0},
+        RunCase{"AtTheMargin", Program::perfconv, 0, "ab cd", fills(10) + "ab cd", 15, 12, 22},
+        RunCase{"WithoutBlanks", Program::perfconv, 0, "abc", fills(10) + "abc", 13, 0, 0},
         // Blanks at columns 76, 78 and 80: only the one below 78 is a break.
-        RunCase{"AtTheSplitColumn", WriterKind::perfconv, 65, "a b c d", "a b c d", 82, 76, 86},
-        RunCase{"PastTheSplitColumn", WriterKind::perfconv, 70, "a b", "a b", 83, 0, 0},
-        RunCase{"Starconv", WriterKind::starconv, 0, "ab c", "ab c", 4, 2, 2}),
+        RunCase{"AtTheSplitColumn", Program::perfconv, 65, "a b c d", "a b c d", 82, 76, 86},
+        RunCase{"PastTheSplitColumn", Program::perfconv, 70, "a b", "a b", 83, 0, 0},
+        RunCase{"Starconv", Program::starconv, 0, "ab c", "ab c", 4, 2, 2}),
     [](const auto& info) { return info.param.title; });
 
 TEST(Runs, ScriptRowIsPaddedOnce)
@@ -57,7 +58,7 @@ TEST(Runs, ScriptRowIsPaddedOnce)
     qztest::placeText(rig.w, "abcde");
     rig.w.upRow();
     rig.w.placeText('x', " y");
-    const row& up = rig.w.mainG.Rows[4];
+    const row& up = rig.w.groupOf(qz::MAIN).Rows[4];
     EXPECT_EQ(up.line, std::string(15, ' ') + "x y");
     EXPECT_EQ(up.pos, 18);
     EXPECT_EQ(up.whPos, 16);

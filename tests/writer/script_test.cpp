@@ -7,6 +7,7 @@
 using namespace qz;
 using qztest::crlfLines;
 using qztest::FakeHost;
+using qztest::Program;
 using qztest::WriterRig;
 
 namespace {
@@ -26,8 +27,8 @@ TEST(Scripts, FiveRowsUpAreAllowedTheSixthIsFatal)
     WriterRig rig;
     for (int i = 0; i < 5; ++i)
         rig.w.upRow();
-    EXPECT_EQ(rig.w.mainG.Supers, 5);
-    EXPECT_EQ(rig.w.mainG.CurRow, 0);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 0);
     EXPECT_THROW(rig.w.upRow(), Fatal);
     EXPECT_EQ(rig.host.messages, "error: too many superscripts \n");
 }
@@ -43,68 +44,69 @@ TEST(Scripts, SixRowsDownAreFatal)
 
 TEST(Scripts, UpTextDownStaysInRowFour)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
     rig.w.downRow();
-    EXPECT_EQ(rig.w.mainG.CurRow, 5);
-    EXPECT_EQ(rig.w.mainG.Supers, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 1);
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", ""}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+x", ""}));
 }
 
 TEST(Scripts, DownTextUpWritesARowBelow)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.downRow();
     qztest::placeText(rig.w, "x");
     rig.w.upRow();
-    EXPECT_EQ(rig.w.mainG.Subs, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "", "\\-x"}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "", "\\-x"}));
 }
 
 TEST(Scripts, TwoUpOneDownKeepsBothRows)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.upRow();
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
     rig.w.downRow();
-    EXPECT_EQ(rig.w.mainG.CurRow, 4);
-    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 4);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 2);
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+x", "\\+", ""}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+x", "\\+", ""}));
 }
 
 TEST(Scripts, MovesWithinWiderExtentsKeepThem)
 {
     WriterRig rig;
-    rig.w.mainG.Supers = 2;
-    rig.w.mainG.Subs = 1;
+    rig.w.setLineSpacing(2.0);  // double spacing: two rows above, one below
+    ASSERT_EQ(rig.w.groupOf(qz::MAIN).Supers, 2);
+    ASSERT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
     rig.w.downRow();
     rig.w.upRow();
-    EXPECT_EQ(rig.w.mainG.Supers, 2);
-    EXPECT_EQ(rig.w.mainG.Subs, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 2);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
 }
 
 TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
 {
-    WriterRig rig(WriterKind::perfconv, "x");
+    WriterRig rig(Program::perfconv, "x");
     qztest::placeText(rig.w, "a");
     rig.w.doSuperScript();
     EXPECT_EQ(rig.host.translated, "x");
-    EXPECT_EQ(rig.w.mainG.Rows[4].line, std::string(11, ' '));
-    EXPECT_EQ(rig.w.mainG.CurRow, 5);
-    EXPECT_EQ(rig.w.mainG.Supers, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Rows[4].line, std::string(11, ' '));
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 1);
 }
 
 TEST(Scripts, OneItemSubscriptWidensTheRowsBelow)
 {
-    WriterRig rig(WriterKind::perfconv, "x");
+    WriterRig rig(Program::perfconv, "x");
     rig.w.doSubScript();
-    EXPECT_EQ(rig.w.mainG.CurRow, 5);
-    EXPECT_EQ(rig.w.mainG.Subs, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
 }
 
 TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
@@ -114,28 +116,29 @@ TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
     host.item = [](Writer& w) { w.doSoftReturn(); };
     WriterSettings s;
     s.temps = TempPlace::anonymous;
-    s.MarginOffset = 0;
+    s.leftMargin = 0;
+    s.rightMargin = 64;
     Writer w(host, s);
     host.w = &w;
-    w.tempfile(w.mainG, "main");
+    w.tempfile(qz::MAIN, "main");
     w.doSuperScript();
-    EXPECT_EQ(w.mainG.CurRow, 5);
+    EXPECT_EQ(w.groupOf(qz::MAIN).CurRow, 5);
     qztest::placeText(w, "b");
     w.flush();
-    EXPECT_EQ(qztest::readBack(w.mainG.file), crlfLines({"\\+", " ", "\\+", "b"}));
+    EXPECT_EQ(qztest::written(w, qz::MAIN), crlfLines({"\\+", " ", "\\+", "b"}));
 }
 
 TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.upRow();
     rig.w.upRow();  // row 3, as inside 0xBC 0xBC
     rig.w.doHardReturn();
-    EXPECT_EQ(rig.w.mainG.CurRow, 3);
-    EXPECT_EQ(rig.w.mainG.Supers, 2);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 3);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 2);
     qztest::placeText(rig.w, "y");
     rig.w.flush();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "\\+", "\\,", "\\+y", "\\+", ""}));
 }
 
 struct SpacingCase {
@@ -150,11 +153,10 @@ TEST_P(LineSpace, AddsRowsBelowThenAbove)
 {
     const SpacingCase& c = GetParam();
     WriterRig rig;
-    rig.w.mainG.LineSpacing = c.spacing;
-    rig.w.updateLineSpace();
-    EXPECT_EQ(rig.w.mainG.Supers, c.supers) << c.spacing;
-    EXPECT_EQ(rig.w.mainG.Subs, c.subs) << c.spacing;
-    EXPECT_LE(rig.w.mainG.LineSpacing, 1.0);
+    rig.w.setLineSpacing(c.spacing);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, c.supers) << c.spacing;
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, c.subs) << c.spacing;
+    EXPECT_LE(rig.w.groupOf(qz::MAIN).LineSpacing, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(HalfLines, LineSpace,
@@ -167,10 +169,9 @@ TEST(LineSpace, NeverNarrowsRowsTheLineAlreadyUses)
     WriterRig rig;
     rig.w.upRow();
     rig.w.upRow();  // text two rows up
-    rig.w.mainG.LineSpacing = 1.5;
-    rig.w.updateLineSpace();
-    EXPECT_EQ(rig.w.mainG.Supers, 2);
-    EXPECT_EQ(rig.w.mainG.Subs, 1);
+    rig.w.setLineSpacing(1.5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 2);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
 }
 
 // Rows an earlier spacing added hold nothing: a later spacing sets the
@@ -185,14 +186,16 @@ TEST(LineSpace, RowsWithTextStayEmptyRowsGo)
     for (const Case& c : {Case{"empty rows", -1, 1, 0}, Case{"text two rows up", 3, 2, 0},
                           Case{"text one row down", 6, 1, 1}}) {
         WriterRig rig;
-        rig.w.mainG.LineSpacing = 3.0;
-        rig.w.updateLineSpace();
-        if (c.textRow >= 0)
-            rig.w.mainG.Rows[static_cast<size_t>(c.textRow)].line = "x";
-        rig.w.mainG.LineSpacing = 1.0;
-        rig.w.updateLineSpace();
-        EXPECT_EQ(rig.w.mainG.Supers, c.supers) << c.title;
-        EXPECT_EQ(rig.w.mainG.Subs, c.subs) << c.title;
+        rig.w.setLineSpacing(3.0);
+        if (c.textRow >= 0) {
+            // The text goes into the row by a plain move there and back.
+            rig.w.stepRow(c.textRow - baseRow);
+            rig.w.emitChar('x');
+            rig.w.stepRow(baseRow - c.textRow);
+        }
+        rig.w.setLineSpacing(1.0);
+        EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, c.supers) << c.title;
+        EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, c.subs) << c.title;
     }
 }
 
@@ -206,6 +209,6 @@ TEST(Scripts, HalfLineMoveAsTheItemIsFollowedByAPlainMoveBack)
     Writer w(host, s);
     host.w = &w;
     w.doSuperScript();
-    EXPECT_EQ(w.mainG.CurRow, 4);
-    EXPECT_EQ(w.mainG.Supers, 2);
+    EXPECT_EQ(w.groupOf(qz::MAIN).CurRow, 4);
+    EXPECT_EQ(w.groupOf(qz::MAIN).Supers, 2);
 }

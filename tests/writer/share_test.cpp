@@ -7,15 +7,16 @@
 using namespace qz;
 using qztest::crlfLines;
 using qztest::fills;
+using qztest::Program;
 using qztest::WriterRig;
 
 TEST(Placement, FirstCharacterFollowsTenFills)
 {
     WriterRig rig;
     qztest::placeText(rig.w, "a");
-    EXPECT_EQ(rig.w.mainG.base().line, fills(10) + "a");
-    EXPECT_EQ(rig.w.mainG.base().pos, 11);
-    EXPECT_EQ(rig.w.mainG.NewLine, 0);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, fills(10) + "a");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 11);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).NewLine, 0);
 }
 
 TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
@@ -25,7 +26,7 @@ TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
         qztest::placeText(rig.w, std::string(1, c));
     rig.w.upRow();
     rig.w.setPosition();
-    row& up = rig.w.mainG.Rows[4];
+    const row& up = rig.w.groupOf(qz::MAIN).Rows[4];
     EXPECT_EQ(up.line, std::string(15, ' '));
     EXPECT_EQ(up.pos, 15);
     EXPECT_EQ(up.whPos, 14);
@@ -34,9 +35,9 @@ TEST(Placement, ScriptRowIsPaddedWithBlanksToTheText)
 
 TEST(Placement, StarconvHasNoMargin)
 {
-    WriterRig rig(WriterKind::starconv);
+    WriterRig rig(Program::starconv);
     qztest::placeText(rig.w, "a");
-    EXPECT_EQ(rig.w.mainG.base().line, "a");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "a");
 }
 
 struct TabCase {
@@ -50,12 +51,12 @@ class Tabs : public ::testing::TestWithParam<TabCase> {};
 TEST_P(Tabs, EndOnTheNextStop)
 {
     const TabCase& c = GetParam();
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     for (int i = 0; i < c.from; ++i)
         qztest::placeText(rig.w, "x");
     rig.w.doTab();
-    EXPECT_EQ(rig.w.mainG.base().line, std::string(static_cast<size_t>(c.from), 'x') + c.added);
-    EXPECT_EQ(rig.w.mainG.base().pos, c.to);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, std::string(static_cast<size_t>(c.from), 'x') + c.added);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, Tabs,
@@ -66,127 +67,127 @@ TEST(Tabs, AtTheStartOfALinePadToTheMargin)
 {
     WriterRig rig;
     rig.w.doTab();
-    EXPECT_EQ(rig.w.mainG.base().line, fills(14) + "\\[");
-    EXPECT_EQ(rig.w.mainG.base().pos, 15);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, fills(14) + "\\[");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 15);
     // The last fill before the mark is the row's break point.
-    EXPECT_EQ(rig.w.mainG.base().whPos, 13);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPos, 13);
 }
 
 TEST(Tabs, InAScriptRowUseBlanks)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.upRow();
     rig.w.doTab();
-    EXPECT_EQ(rig.w.mainG.Rows[4].line, "     ");
-    EXPECT_EQ(rig.w.mainG.Rows[4].pos, 5);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Rows[4].line, "     ");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).Rows[4].pos, 5);
 }
 
 TEST(Returns, SoftReturnAddsABlankOnlyAfterText)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     qztest::placeText(rig.w, "a");
     rig.w.doSoftReturn();
     qztest::placeText(rig.w, "b");
     rig.w.doSpace();
     rig.w.doSoftReturn();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a ", "\\+", "b "}));
-    EXPECT_EQ(rig.w.rowNum, 3);
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "a ", "\\+", "b "}));
+    EXPECT_EQ(rig.w.rowNum(), 3);
 }
 
 TEST(Returns, SoftReturnRestoresTheSoftMargins)
 {
     WriterRig rig;
-    rig.w.softLmargin = 20;
-    rig.w.lMargin = 30;
+    rig.w.setSoftLeft(20);
+    rig.w.setLineLeft(30);
     rig.w.doSoftReturn();
-    EXPECT_EQ(rig.w.lMargin, 20);
-    EXPECT_EQ(rig.w.hardLmargin, 10);
+    EXPECT_EQ(rig.w.margins().lMargin, 20);
+    EXPECT_EQ(rig.w.margins().hardLmargin, 10);
 }
 
 TEST(Returns, HardReturnEndsTheParagraphAndRestoresTheHardMargins)
 {
     WriterRig rig;
-    rig.w.softLmargin = rig.w.lMargin = 20;
-    rig.w.softRmargin = rig.w.rMargin = 50;
+    rig.w.setSoftLeft(20);
+    rig.w.setSoftRight(50);
     qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
-    EXPECT_EQ(rig.w.lMargin, 10);
-    EXPECT_EQ(rig.w.softLmargin, 10);
-    EXPECT_EQ(rig.w.rMargin, 74);
-    EXPECT_EQ(rig.w.softRmargin, 74);
-    EXPECT_EQ(rig.w.rowNum, 2);
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", fills(20) + "a\\,"}));
+    EXPECT_EQ(rig.w.margins().lMargin, 10);
+    EXPECT_EQ(rig.w.margins().softLmargin, 10);
+    EXPECT_EQ(rig.w.margins().rMargin, 74);
+    EXPECT_EQ(rig.w.margins().softRmargin, 74);
+    EXPECT_EQ(rig.w.rowNum(), 2);
 }
 
 TEST(Returns, StarconvReturnsAppendALineEndAndTheRowAbove)
 {
-    WriterRig rig(WriterKind::starconv);
+    WriterRig rig(Program::starconv);
     qztest::placeText(rig.w, "a");
     rig.w.doHardReturn();
     qztest::placeText(rig.w, "b");
     rig.w.doSoftReturn();
-    EXPECT_EQ(rig.written(rig.w.mainG), crlfLines({"\\+", "a\\,", "\\+", "\\+", "b ", "\\+"}));
-    EXPECT_EQ(rig.w.rowNum, 1);
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "a\\,", "\\+", "\\+", "b ", "\\+"}));
+    EXPECT_EQ(rig.w.rowNum(), 1);
 }
 
 TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.pushFont(BOLD);
     rig.w.doHardSpace();
-    EXPECT_EQ(rig.w.mainG.base().line, "\\4\\6t\\4");
-    EXPECT_EQ(rig.w.mainG.base().pos, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\4\\6t\\4");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 1);
 }
 
 TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     qztest::placeText(rig.w, "a");
     rig.w.doSoftSpace();
-    EXPECT_EQ(rig.w.mainG.base().line, "a\\ ");
-    EXPECT_EQ(rig.w.mainG.base().whPos, 1);
-    EXPECT_EQ(rig.w.mainG.base().whPtr, 1u);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "a\\ ");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPos, 1);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPtr, 1u);
 }
 
 TEST(Fonts, PushAndPopWriteTheSlotSwitches)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.pushFont(BOLD);
     rig.w.pushFont(BOLD);  // already current: nothing written
     rig.w.popFont();       // nothing written either
     rig.w.popFont();
-    EXPECT_EQ(rig.w.mainG.base().line, "\\4\\1");
-    EXPECT_EQ(rig.w.fontIndx, 0);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\4\\1");
+    EXPECT_EQ(rig.w.fontIndex(), 0);
 }
 
 TEST(Fonts, OverflowIsReportedAndItsPopsMatchSilently)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     for (int i = 0; i < 9; ++i)
         rig.w.pushFont(i % 2 ? BOLD : UNDERLIN);
-    std::string written = rig.w.mainG.base().line;
+    std::string written = rig.w.groupOf(qz::MAIN).base().line;
     rig.w.pushFont(GREEK);
     EXPECT_EQ(rig.host.messages, "too many nested font changes row 1 page 1\n");
-    EXPECT_EQ(rig.w.mainG.base().line, written);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, written);
     rig.w.popFont();  // matches the refused push
-    EXPECT_EQ(rig.w.mainG.base().line, written);
-    EXPECT_EQ(rig.w.fontIndx, 9);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, written);
+    EXPECT_EQ(rig.w.fontIndex(), 9);
     rig.w.popFont();  // the ninth push, UNDERLIN, goes: BOLD is back
-    EXPECT_EQ(rig.w.mainG.base().line, written + "\\4");
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, written + "\\4");
 }
 
 TEST(Fonts, UnderflowIsReportedAndWritesNothing)
 {
-    WriterRig rig(WriterKind::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, "", 0);
     rig.w.popFont();
     EXPECT_EQ(rig.host.messages, "popped too many fonts row 1 page 1\n");
-    EXPECT_EQ(rig.w.mainG.base().line, "");
-    EXPECT_EQ(rig.w.fontIndx, 0);
+    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "");
+    EXPECT_EQ(rig.w.fontIndex(), 0);
 }
 
 TEST(Fonts, StarconvFontErrorsAreFatal)
 {
-    WriterRig rig(WriterKind::starconv);
+    WriterRig rig(Program::starconv);
     EXPECT_THROW(rig.w.popFont(), Fatal);
     EXPECT_EQ(rig.host.messages, "error: popped too many fonts \n");
     for (int i = 0; i < 9; ++i)
@@ -196,7 +197,7 @@ TEST(Fonts, StarconvFontErrorsAreFatal)
 
 TEST(FindNext, StopsAfterTheMatchOrAtTheEnd)
 {
-    WriterRig rig(WriterKind::perfconv, std::string("ab\0c\xC5z", 6));
+    WriterRig rig(Program::perfconv, std::string("ab\0c\xC5z", 6));
     rig.w.findNext(static_cast<char>(0xC5));
     EXPECT_EQ(rig.host.next, 5u);  // a 0x00 byte on the way is ordinary
     rig.w.findNext(static_cast<char>(0xC5));

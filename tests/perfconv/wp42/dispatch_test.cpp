@@ -59,7 +59,7 @@ TEST(Wp42Dispatch, IgnoredBytesLeaveNoTrace)
         Rig4 r;
         r.feed(bytes({b}));
         EXPECT_EQ(r.base().line, "") << std::hex << b;
-        EXPECT_EQ(r.s.w.mainG.NewLine, 1) << std::hex << b;
+        EXPECT_EQ(r.s.w.groupOf(qz::MAIN).NewLine, 1) << std::hex << b;
         EXPECT_EQ(r.complaints(), "") << std::hex << b;
     }
 }
@@ -175,9 +175,9 @@ TEST(Wp42Dispatch, ColumnModeCodesSetTheGroupFlag)
 {
     Rig4 r;
     r.feed(bytes({0x87}));
-    EXPECT_EQ(r.s.w.mainG.ColMode, 1);
+    EXPECT_EQ(r.s.w.groupOf(qz::MAIN).ColMode, 1);
     r.feed(bytes({0x88}));
-    EXPECT_EQ(r.s.w.mainG.ColMode, 0);
+    EXPECT_EQ(r.s.w.groupOf(qz::MAIN).ColMode, 0);
     EXPECT_EQ(r.base().line, "");
 }
 
@@ -195,8 +195,8 @@ TEST_P(Wp42DispatchLines, WritesTheLines)
     const LineCase& c = GetParam();
     Rig4 r;
     r.feed(c.input);
-    EXPECT_EQ(r.written(r.s.w.mainG), c.lines) << c.title;
-    EXPECT_EQ(r.s.w.rowNum, c.rowNum) << c.title;
+    EXPECT_EQ(r.written(qz::MAIN), c.lines) << c.title;
+    EXPECT_EQ(r.s.w.rowNum(), c.rowNum) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,10 +50,10 @@ TEST_P(Wp42Hoofers, WriteTheirLineAndText)
     const HooferCase& c = GetParam();
     Rig4 rig;
     rig.feed(pageBreaks(c.pageBreaks) + hoofer(c.type, "Hi"));
-    EXPECT_EQ(rig.written(rig.s.w.headG), c.head) << c.title;
+    EXPECT_EQ(rig.written(qz::HEAD), c.head) << c.title;
     EXPECT_EQ(rig.s.t4.headerSet, c.headerSet) << c.title;
     EXPECT_EQ(rig.s.t4.footerSet, c.footerSet) << c.title;
-    EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG) << c.title;
+    EXPECT_EQ(rig.s.w.currentGroup(), qz::MAIN) << c.title;
 }
 
 const std::string hiRows = crlfLines({"\\+", fills(10) + "Hi", "\\="});
@@ -79,7 +79,7 @@ TEST(Wp42Headers, OneHeaderAndOneFooterPerPage)
 {
     Rig4 rig;
     rig.feed(hoofer(0x04, "A") + hoofer(0x04, "B") + hoofer(0x06, "F") + pageBreaks(1) + hoofer(0x04, "C"));
-    EXPECT_EQ(rig.written(rig.s.w.headG),
+    EXPECT_EQ(rig.written(qz::HEAD),
               crlfLines({"\\HD", "\\+", fills(10) + "A", "\\=", "\\FD", "\\+", fills(10) + "F", "\\=", "\\H2", "\\+",
                          fills(10) + "C", "\\="}));
 }
@@ -105,8 +105,8 @@ TEST(Wp42Headers, TheMainTextLineGoesOnAcrossTheCode)
     Rig4 rig;
     rig.feed("ab" + hoofer(0x04, "Hi") + "cd");
     EXPECT_EQ(rig.base().line, fills(10) + "abcd");
-    EXPECT_EQ(rig.written(rig.s.w.mainG), "");
-    EXPECT_EQ(rig.written(rig.s.w.headG), crlfLines({"\\HD"}) + hiRows);
+    EXPECT_EQ(rig.written(qz::MAIN), "");
+    EXPECT_EQ(rig.written(qz::HEAD), crlfLines({"\\HD"}) + hiRows);
 }
 
 struct ShapeCase {
@@ -124,7 +124,7 @@ TEST_P(Wp42HooferShapes, EndAtTheClosingByte)
     const ShapeCase& c = GetParam();
     Rig4 rig;
     rig.feed(c.input);
-    EXPECT_EQ(rig.written(rig.s.w.headG), c.head) << c.title;
+    EXPECT_EQ(rig.written(qz::HEAD), c.head) << c.title;
     EXPECT_EQ(rig.base().line, c.mainRow) << c.title;
     EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
 }
@@ -164,10 +164,10 @@ TEST(Wp42Headers, ANoteLeftOpenEndsWithTheHeaderText)
 {
     Rig4 rig;
     rig.feed(bytes({0xD1}) + leading + "a" + bytes({0xE2, 0x02, 0x11, 0x8D}) + "n" + bytes({0xFF, 0x04, 0xD1}) + "m");
-    EXPECT_EQ(rig.written(rig.s.w.noteG),
+    EXPECT_EQ(rig.written(qz::NOTE),
               crlfLines({"\\N!", "\\+", fills(10) + "\\F!.n\\,", "\\+", fills(10) + "\\,", "\\="}));
-    EXPECT_EQ(rig.written(rig.s.w.headG), crlfLines({"\\HD", "\\+           \\F!", fills(10) + "a", "\\="}));
-    EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
+    EXPECT_EQ(rig.written(qz::HEAD), crlfLines({"\\HD", "\\+           \\F!", fills(10) + "a", "\\="}));
+    EXPECT_EQ(rig.s.w.currentGroup(), qz::MAIN);
     EXPECT_EQ(rig.base().line, fills(10) + "m");
 }
 

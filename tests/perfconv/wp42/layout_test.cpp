@@ -39,12 +39,12 @@ TEST_P(Wp42Margins, SetTheMarginValues)
     Rig4 rig(c.offset);
     rig.feed(c.input);
     const qz::Writer& w = rig.s.w;
-    EXPECT_EQ(w.hardLmargin, c.hardL) << c.title;
-    EXPECT_EQ(w.hardRmargin, c.hardR) << c.title;
-    EXPECT_EQ(w.softLmargin, c.softL) << c.title;
-    EXPECT_EQ(w.softRmargin, c.softR) << c.title;
-    EXPECT_EQ(w.lMargin, c.l) << c.title;
-    EXPECT_EQ(w.rMargin, c.r) << c.title;
+    EXPECT_EQ(w.margins().hardLmargin, c.hardL) << c.title;
+    EXPECT_EQ(w.margins().hardRmargin, c.hardR) << c.title;
+    EXPECT_EQ(w.margins().softLmargin, c.softL) << c.title;
+    EXPECT_EQ(w.margins().softRmargin, c.softR) << c.title;
+    EXPECT_EQ(w.margins().lMargin, c.l) << c.title;
+    EXPECT_EQ(w.margins().rMargin, c.r) << c.title;
     EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
 }
 
@@ -80,7 +80,7 @@ TEST(Wp42Margins, TheDroppedClosingByteIsNotTakenAsACode)
 {
     Rig4 rig;
     rig.feed(bytes({0xC0, 0x0A, 0x4A, 0x05, 0x46, 0xC1, 'a', 'b'}));
-    EXPECT_EQ(rig.s.w.mainG.Supers, 1);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Supers, 1);
     EXPECT_EQ(rig.base().line, fills(5) + "ab");
 }
 
@@ -88,7 +88,7 @@ TEST(Wp42Margins, TextFollowsTheMarginsInForce)
 {
     Rig4 rig;
     rig.feed(bytes({0xCC, 0x00, 0x14, 0xCC, 'a', 0x0D, 'b', 0x0A, 0xC2, 0x05, 0xC2, 'c', 0x0D, 'd'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG),
+    EXPECT_EQ(rig.written(qz::MAIN),
               crlfLines({"\\+", fills(20) + "a ", "\\+", fills(20) + "b\\,", "\\+", fills(5) + "c "}));
     EXPECT_EQ(rig.base().line, fills(10) + "d");
 }
@@ -105,9 +105,9 @@ TEST_P(Wp42Spacing, WidensTheLineInProgress)
     const SpacingCase& c = GetParam();
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, c.s, 0xC1}));
-    EXPECT_EQ(rig.s.w.mainG.Supers, c.supers) << c.s;
-    EXPECT_EQ(rig.s.w.mainG.Subs, c.subs) << c.s;
-    EXPECT_LE(rig.s.w.mainG.LineSpacing, 1.0) << c.s;
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Supers, c.supers) << c.s;
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Subs, c.subs) << c.s;
+    EXPECT_LE(rig.s.w.groupOf(qz::MAIN).LineSpacing, 1.0) << c.s;
     EXPECT_EQ(rig.complaints(), "") << c.s;
 }
 
@@ -123,7 +123,7 @@ TEST(Wp42Spacing, DoubleSpacingWritesTheExtraRowsOfOneLine)
 {
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, 0x04, 0xC1, 'a', 0x0A, 'b', 0x0A}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG),
+    EXPECT_EQ(rig.written(qz::MAIN),
               crlfLines({"\\+", "\\+", fills(10) + "a\\,", "\\-", "\\+", fills(10) + "b\\,"}));
 }
 
@@ -131,8 +131,8 @@ TEST(Wp42Spacing, AWrongClosingByteStillWidensTheLine)
 {
     Rig4 rig;
     rig.feed(bytes({0xC1, 0x02, 0x04, 0xC2}));
-    EXPECT_EQ(rig.s.w.mainG.Supers, 2);
-    EXPECT_EQ(rig.s.w.mainG.Subs, 1);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Supers, 2);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Subs, 1);
     EXPECT_EQ(rig.complaints(), complaint("bad spacing-set sequence"));
 }
 
@@ -140,7 +140,7 @@ TEST(Wp42Spacing, NeverDropsRowsTheLineAlreadyUses)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 0xBE, 'x', 0xBF, 0xBF, 0xC1, 0x02, 0x02, 0xC1, 0x0A}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          x", "\\+", fills(11) + "\\,"}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+          x", "\\+", fills(11) + "\\,"}));
 }
 
 // Cases whose row is the current row after the input.
@@ -153,7 +153,7 @@ TEST_P(Wp42TextCodes, PlaceTheirText)
     const TextCodeCase& c = GetParam();
     Rig4 rig;
     rig.feed(c.input);
-    expectRow(c, rig.s.w.curRow(), rig);
+    expectRow(c, rig.s.w.groupOf(rig.s.w.currentGroup()).cur(), rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +206,7 @@ TEST(Wp42Centre, TheCentreColumnHoldsForTheLineOnly)
 {
     Rig4 rig;
     rig.feed(bytes({0xC3, 0, 0, 0x14, 0xC3, 'a', 0x83, 0x0A, 'b'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fills(20) + "a\\,"}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", fills(20) + "a\\,"}));
     EXPECT_EQ(rig.base().line, fills(10) + "b");
 }
 
@@ -214,19 +214,19 @@ TEST(Wp42NewPage, AHardPageBreakEndsTheLineAndStartsAPage)
 {
     Rig4 rig;
     rig.feed(bytes({'a', 0x0A, 'b', 0xDC, 0x01, 0x02, 0xDC, 0x8C, 'c'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+", fills(10) + "a\\,", "\\+", fills(10) + "b\\/\f"}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", fills(10) + "a\\,", "\\+", fills(10) + "b\\/\f"}));
     EXPECT_EQ(rig.base().line, fills(10) + "c");
-    EXPECT_EQ(rig.s.w.pageNum, 2);
-    EXPECT_EQ(rig.s.w.rowNum, 1);
+    EXPECT_EQ(rig.s.w.pageNum(), 2);
+    EXPECT_EQ(rig.s.w.rowNum(), 1);
 }
 
 TEST(Wp42NewPage, ASoftPageBreakWritesOnlyTheFormFeedAndDropsItsByte)
 {
     Rig4 rig;
     rig.feed(bytes({0xBE, 'a', 0xDC, 0xDC, 'x', 'c'}));
-    EXPECT_EQ(rig.written(rig.s.w.mainG), crlfLines({"\\+          a", fills(11) + "\f"}));
+    EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+          a", fills(11) + "\f"}));
     EXPECT_EQ(rig.base().line, fills(10) + "c");
-    EXPECT_EQ(rig.s.w.pageNum, 2);
+    EXPECT_EQ(rig.s.w.pageNum(), 2);
 }
 
 TEST(Wp42Summary, IsSkippedWithoutTheOption)

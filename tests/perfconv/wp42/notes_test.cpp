@@ -47,15 +47,15 @@ TEST(Wp42Notes, TheMainTextGoesOnAfterTheMark)
     rig.feed("Text" + note("Hi") + "more");
     EXPECT_EQ(rig.base().line, fills(10) + "Text\\ more");
     EXPECT_EQ(rig.base().pos, 19);
-    EXPECT_EQ(rig.s.w.curGroup, &rig.s.w.mainG);
+    EXPECT_EQ(rig.s.w.currentGroup(), qz::MAIN);
 }
 
 TEST(Wp42Notes, EachNoteTakesTheNextIdentifier)
 {
     Rig4 rig;
     rig.feed("a" + note("x") + "b" + note("y"));
-    EXPECT_EQ(rig.s.w.mainG.Rows[4].line, "           \\F! \\F\"");
-    std::string notes = rig.written(rig.s.w.noteG);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Rows[4].line, "           \\F! \\F\"");
+    std::string notes = rig.written(qz::NOTE);
     EXPECT_NE(notes.find(crlfLines({"\\N!"})), std::string::npos);
     EXPECT_NE(notes.find(crlfLines({"\\N\""}) + "\\+\r\n" + fills(10) + "\\F\".y\\,"), std::string::npos);
 }
@@ -64,7 +64,7 @@ TEST(Wp42Notes, ANoteStartsOnTheBaseRowAfterANoteThatEndedRaised)
 {
     Rig4 rig;
     rig.feed(bytes({0xE2, 0x02, 0x11, 0x8D, 0xBE, 'a', 0xE2}) + note("Hi"));
-    EXPECT_EQ(rig.written(rig.s.w.noteG),
+    EXPECT_EQ(rig.written(qz::NOTE),
               crlfLines({"\\N!", "\\+          a", fills(10) + "\\F!.\\ \\,", "\\+", fills(10) + "\\,", "\\=",
                          "\\N\"", "\\+", fills(10) + "\\F\".Hi\\,", "\\+", fills(10) + "\\,", "\\="}));
 }
@@ -73,7 +73,7 @@ TEST(Wp42Notes, AnUnnumberedStyleRaisesTheMarkAfterATab)
 {
     Rig4 rig;
     rig.feed(bytes({0xE2, 0x01, 0x8D}) + "Hi" + bytes({0xE2}));
-    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+               \\F!", fills(15) + " Hi\\,", "\\+",
+    EXPECT_EQ(rig.written(qz::NOTE), crlfLines({"\\N!", "\\+               \\F!", fills(15) + " Hi\\,", "\\+",
                                                      fills(10) + "\\,", "\\="}));
 }
 
@@ -92,7 +92,7 @@ TEST_P(Wp42NoteOptions, SetSpacingAndSeparator)
     Rig4 rig;
     rig.feed(noteOptions(c.b, c.sep) + note("Hi"));
     rig.s.w.flushAllGroups();
-    EXPECT_EQ(rig.written(rig.s.w.noteG), c.notes) << c.title;
+    EXPECT_EQ(rig.written(qz::NOTE), c.notes) << c.title;
     EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
 }
 
@@ -121,8 +121,8 @@ TEST(Wp42NoteOptions, ANegativeRightMarginGivesAnEmptySeparatorLine)
     Rig4 rig;
     rig.feed(bytes({0xC0, 0x00, 0x00, 0x0A, 0x80, 0xC0}) + noteOptions(0x00, 0x40) + note("Hi"));
     rig.s.w.flushAllGroups();
-    EXPECT_EQ(rig.s.w.rMargin, -128);
-    EXPECT_EQ(rig.written(rig.s.w.noteG), crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0));
+    EXPECT_EQ(rig.s.w.margins().rMargin, -128);
+    EXPECT_EQ(rig.written(qz::NOTE), crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0));
     EXPECT_EQ(rig.complaints(), "");
 }
 
@@ -140,7 +140,7 @@ TEST(Wp42Notes, IdentifiersStartAgainAfterThe222ndNote)
     for (int i = 0; i < 223; ++i)
         doc += note("");
     rig.feed(doc);
-    std::string notes = rig.written(rig.s.w.noteG);
+    std::string notes = rig.written(qz::NOTE);
     EXPECT_NE(notes.find("\\N\xFF\r\n"), std::string::npos);
     EXPECT_EQ(notes.find(std::string("\\N") + '\0'), std::string::npos);
     EXPECT_EQ(notes.find("\\N\\\r\n"), std::string::npos);

@@ -29,7 +29,7 @@ struct Rig4 : PerfconvRig {
         }
     }
 
-    std::string written(qz::group& g) { return readBack(g.file); }
+    std::string written(qz::groupType t) { return qztest::written(s.w, t); }
     std::string complaints() const { return err.str(); }
 };
 

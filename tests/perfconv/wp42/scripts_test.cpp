@@ -25,11 +25,11 @@ TEST_P(Wp42Scripts, PutTextInTheRightRow)
     const ScriptCase& c = GetParam();
     Rig4 rig;
     rig.feed(c.input);
-    EXPECT_EQ(rig.s.w.mainG.CurRow, c.curRow) << c.title;
-    EXPECT_EQ(rig.s.w.mainG.Supers, c.supers) << c.title;
-    EXPECT_EQ(rig.s.w.mainG.Subs, c.subs) << c.title;
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).CurRow, c.curRow) << c.title;
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Supers, c.supers) << c.title;
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Subs, c.subs) << c.title;
     rig.s.w.flush();
-    EXPECT_EQ(rig.written(rig.s.w.mainG), c.lines) << c.title;
+    EXPECT_EQ(rig.written(qz::MAIN), c.lines) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -97,7 +97,7 @@ TEST(Wp5Attributes, ScriptsLeaveTheBaseRowCurrent)
     for (int a : {5, 6}) {
         Wp5Rig rig(on(a) + "2" + off(a));
         rig.run();
-        EXPECT_EQ(rig.s.w.mainG.CurRow, 5);
+        EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).CurRow, 5);
         EXPECT_EQ(rig.s.t5.attr, 1) << "a script leaves attr set";
     }
 }
@@ -106,7 +106,7 @@ TEST(Wp5Attributes, TheFontStackIsBackAtItsStartAfterNestedAttributes)
 {
     Wp5Rig rig(on(12) + on(14) + "y" + off(14) + "z" + off(12));
     rig.run();
-    EXPECT_EQ(rig.s.w.fontIndx, 0);
+    EXPECT_EQ(rig.s.w.fontIndex(), 0);
     EXPECT_EQ(rig.s.t5.attr, 0);
 }
 

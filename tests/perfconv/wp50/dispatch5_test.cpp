@@ -165,17 +165,22 @@ TEST(Wp5Dispatch, ColumnAndMathModesBelongToTheCurrentGroup)
     struct ModeCase {
         int code;
         int qz::group::*mode;
+        void (qz::Writer::*set)(int);
         int after;
     };
-    for (ModeCase c : {ModeCase{0x87, &qz::group::ColMode, 1}, ModeCase{0x88, &qz::group::ColMode, 0},
-                       ModeCase{0xAF, &qz::group::ColMode, 0}, ModeCase{0xB0, &qz::group::ColMode, 0},
-                       ModeCase{0xA7, &qz::group::MathMode, 1}, ModeCase{0xA8, &qz::group::MathMode, 0}}) {
+    constexpr auto col = &qz::group::ColMode;
+    constexpr auto math = &qz::group::MathMode;
+    constexpr auto setCol = &qz::Writer::setColMode;
+    constexpr auto setMath = &qz::Writer::setMathMode;
+    for (ModeCase c : {ModeCase{0x87, col, setCol, 1}, ModeCase{0x88, col, setCol, 0}, ModeCase{0xAF, col, setCol, 0},
+                       ModeCase{0xB0, col, setCol, 0}, ModeCase{0xA7, math, setMath, 1},
+                       ModeCase{0xA8, math, setMath, 0}}) {
         Wp5Rig rig("");
-        rig.s.w.headG.*c.mode = 1 - c.after;
-        rig.s.w.curGroup = &rig.s.w.headG;
+        qz::GroupScope head(rig.s.w, qz::HEAD);
+        (rig.s.w.*c.set)(1 - c.after);
         perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(c.code)));
-        EXPECT_EQ(rig.s.w.headG.*c.mode, c.after) << c.code;
-        EXPECT_EQ(rig.s.w.mainG.*c.mode, 0) << c.code;
+        EXPECT_EQ(rig.s.w.groupOf(qz::HEAD).*c.mode, c.after) << c.code;
+        EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).*c.mode, 0) << c.code;
     }
 }
 

@@ -225,11 +225,11 @@ TEST(Wp5Layout, IndentOnBothSidesTakesTheWidthOffTheRightAndGivesItBack)
     Wp5Rig rig(indentCode(1, 600, 15) + "ab" + endIndent + "c");
     rig.run();
     qz::Writer& w = rig.s.w;
-    EXPECT_EQ(w.rMargin, 74);
-    EXPECT_EQ(w.softRmargin, 74);
-    EXPECT_EQ(w.hardRmargin, 74);
-    EXPECT_EQ(w.lMargin, 10);
-    EXPECT_EQ(w.hardLmargin, 10);
+    EXPECT_EQ(w.margins().rMargin, 74);
+    EXPECT_EQ(w.margins().softRmargin, 74);
+    EXPECT_EQ(w.margins().hardRmargin, 74);
+    EXPECT_EQ(w.margins().lMargin, 10);
+    EXPECT_EQ(w.margins().hardLmargin, 10);
     EXPECT_EQ(rig.s.t5.indent, 0);
 }
 
@@ -241,10 +241,10 @@ TEST(Wp5Layout, IndentOnBothSidesNarrowsTheRightMarginOfItsText)
     Wp5Rig rig(indentCode(1, 600, 15) + marginCode(1200, 600) + "ab" + endIndent + "c");
     rig.run();
     qz::Writer& w = rig.s.w;
-    EXPECT_EQ(w.hardRmargin, 64);
-    EXPECT_EQ(w.rMargin, 74);
-    EXPECT_EQ(w.softRmargin, 74);
-    EXPECT_EQ(w.hardLmargin, 10);
+    EXPECT_EQ(w.margins().hardRmargin, 64);
+    EXPECT_EQ(w.margins().rMargin, 74);
+    EXPECT_EQ(w.margins().softRmargin, 74);
+    EXPECT_EQ(w.margins().hardLmargin, 10);
 }
 
 struct MarginCase5 {
@@ -262,8 +262,8 @@ TEST(Wp5Layout, MarginCodesSetHardSoftAndCurrentMargins)
         Wp5Rig rig(c.body + "Z", c.offset);
         perfconv::translate5(rig.s, rig.s.nextchar());
         qz::Writer& w = rig.s.w;
-        EXPECT_EQ(std::vector<int>({w.hardLmargin, w.softLmargin, w.lMargin}), std::vector<int>(3, c.left));
-        EXPECT_EQ(std::vector<int>({w.hardRmargin, w.softRmargin, w.rMargin}), std::vector<int>(3, c.right));
+        EXPECT_EQ(std::vector<int>({w.margins().hardLmargin, w.margins().softLmargin, w.margins().lMargin}), std::vector<int>(3, c.left));
+        EXPECT_EQ(std::vector<int>({w.margins().hardRmargin, w.margins().softRmargin, w.margins().rMargin}), std::vector<int>(3, c.right));
         EXPECT_EQ(rig.s.nextchar(), 'Z') << "the code is read to its end";
     }
 }
@@ -280,8 +280,8 @@ TEST_P(Wp5Spacing, TurnsIntoRowsAboveAndBelow)
     const SpacingCase5& c = GetParam();
     Wp5Rig rig(spacingCode(c.fraction, c.integer) + "Z");
     perfconv::translate5(rig.s, rig.s.nextchar());
-    EXPECT_EQ(rig.s.w.mainG.Supers, c.supers);
-    EXPECT_EQ(rig.s.w.mainG.Subs, c.subs);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Supers, c.supers);
+    EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).Subs, c.subs);
     EXPECT_EQ(rig.s.nextchar(), 'Z');
 }
 

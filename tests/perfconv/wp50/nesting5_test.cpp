@@ -41,7 +41,7 @@ void expectNestFinishes(Nest nest, bool textArrives)
     qztest::Conversion r = perfconvBytes(wp5(nest(deep)));
     EXPECT_EQ(r.status, 0);
     if (textArrives) {
-        EXPECT_NE(r.output.find("x"), std::string::npos);
+        EXPECT_NE(r.output.find('x'), std::string::npos);
     }
     expectRefusals(perfconvBytes(wp5(nest(countedDeep))).err, countedDeep);
 }
@@ -75,18 +75,18 @@ TEST(Wp5Nesting, OneHundredThousandNestedIndentsFinish)
 TEST(Wp5Nesting, ARefusedCodeDropsItsOpeningByteOnly)
 {
     Wp5Rig rig("\x0C\xC3" "a");
-    rig.s.t5.nesting = perfconv::maxNesting;
+    rig.s.shared.nesting = perfconv::maxNesting;
     perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(0xC3)));
     EXPECT_EQ(complaints(rig.err.str()), std::vector<std::string>{tooDeep});
     EXPECT_EQ(rig.s.nextchar(), 0x0C);
-    EXPECT_EQ(rig.s.t5.nesting, perfconv::maxNesting);
+    EXPECT_EQ(rig.s.shared.nesting, perfconv::maxNesting);
 }
 
 TEST(Wp5Nesting, LevelsAreGivenBackWhenTheirCodesEnd)
 {
     Wp5Rig rig(bytes({0xC3, 12, 0xC3, 0xC3, 14, 0xC3}) + "y" + bytes({0xC4, 14, 0xC4}) + "z" + bytes({0xC4, 12, 0xC4}));
     rig.run();
-    EXPECT_EQ(rig.s.t5.nesting, 0);
+    EXPECT_EQ(rig.s.shared.nesting, 0);
 }
 
 }  // namespace

@@ -72,7 +72,11 @@ void expectDocument(const DocCase5& c);
 
 // The WordPerfect 5.0 translator on an in-memory document body (no prefix).
 struct Wp5Rig : qztest::PerfconvRig {
-    explicit Wp5Rig(std::string_view body, int margin = 10) : PerfconvRig(margin) { s.inFile.openMemory(body); }
+    explicit Wp5Rig(std::string_view body, int margin = 10) : PerfconvRig(margin)
+    {
+        s.shared.format = perfconv::Format::wp50;
+        s.inFile.openMemory(body);
+    }
     // Translates the rest of the input as the driver does, up to a 0 byte.
     void run();
 };

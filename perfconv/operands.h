@@ -1,0 +1,27 @@
+#pragma once
+// Reading the operand bytes of WordPerfect codes, of both versions, and the
+// complaints their translators make.
+
+#include <cstdint>
+#include <string_view>
+
+#include "perfconv.h"
+
+namespace perfconv {
+
+inline uint8_t readByte(Perfconv& s) { return static_cast<uint8_t>(s.nextchar()); }
+
+inline int readSigned(Perfconv& s) { return static_cast<int8_t>(s.nextchar()); }
+
+// Reads num bytes and discards them; stops at the end of the input.
+void SkipBytes(Perfconv& s, int num);
+
+// A column of the document turned into an output column: the -m option
+// shifts every absolute column by MarginOffset - 10.
+inline int wpColumn(const Perfconv& s, int column) { return column + s.opt.MarginOffset - 10; }
+
+// A complaint with the row and page counters of the translator in use: the
+// writer's for 4.2, the 5.0 translator's own for 5.0.
+void complain(Perfconv& s, std::string_view st);
+
+}  // namespace perfconv
