@@ -1,4 +1,4 @@
-#include "builder.h"
+#include "bench/builder.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "prose.h"
+#include "bench/prose.h"
 
 namespace qzbench {
 

@@ -1,6 +1,6 @@
-#include "docgen.h"
+#include "bench/docgen.h"
 
-#include "formats.h"
+#include "bench/formats.h"
 
 namespace qzbench {
 

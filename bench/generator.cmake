@@ -8,5 +8,5 @@ if(NOT TARGET qzgen_lib)
     ${CMAKE_CURRENT_LIST_DIR}/wp42doc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wp50doc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wsdoc.cpp)
-  target_include_directories(qzgen_lib PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+  target_include_directories(qzgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
 endif()

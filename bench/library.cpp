@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "docgen.h"
-#include "perfconv.h"
+#include "bench/docgen.h"
+#include "perfconv/perfconv.h"
 #include "qz/convert.h"
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace {
 

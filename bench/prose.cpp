@@ -1,4 +1,4 @@
-#include "prose.h"
+#include "bench/prose.h"
 
 #include <array>
 #include <cctype>

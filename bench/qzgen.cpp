@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "docgen.h"
+#include "bench/docgen.h"
 
 namespace {
 

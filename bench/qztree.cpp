@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "docgen.h"
+#include "bench/docgen.h"
 
 namespace {
 

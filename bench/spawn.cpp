@@ -1,4 +1,4 @@
-#include "spawn.h"
+#include "bench/spawn.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

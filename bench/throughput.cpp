@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "docgen.h"
-#include "spawn.h"
+#include "bench/docgen.h"
+#include "bench/spawn.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // then pages of paragraphs with soft and hard returns, tabs, indents, bold
 // and underline, extended characters, centred headings and footnotes.
 
-#include "builder.h"
-#include "formats.h"
+#include "bench/builder.h"
+#include "bench/formats.h"
 
 namespace qzbench {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "builder.h"
-#include "formats.h"
+#include "bench/builder.h"
+#include "bench/formats.h"
 
 namespace qzbench {
 

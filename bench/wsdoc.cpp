@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "builder.h"
-#include "formats.h"
+#include "bench/builder.h"
+#include "bench/formats.h"
 
 namespace qzbench {
 

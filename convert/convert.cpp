@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "drivers.h"
+#include "convert/drivers.h"
 #include "qz/convert.h"
 
 namespace qz {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "detection.h"
+#include "convert/detection.h"
 #include "qz/convert.h"
 
 namespace qz {

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics.h"
-#include "host.h"
+#include "writer/diagnostics.h"
+#include "writer/host.h"
 #include "qz/convert.h"
-#include "stream.h"
-#include "writer.h"
+#include "writer/stream.h"
+#include "writer/writer.h"
 
 namespace qz::convert_detail {
 

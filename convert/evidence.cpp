@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "detection.h"
+#include "convert/detection.h"
 
 namespace qz::convert_detail {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "detection.h"
+#include "convert/detection.h"
 
 namespace qz::convert_detail {
 

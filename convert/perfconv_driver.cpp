@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "drivers.h"
-#include "perfconv.h"
+#include "convert/drivers.h"
+#include "perfconv/perfconv.h"
 
 namespace qz::convert_detail {
 

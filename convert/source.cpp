@@ -9,7 +9,7 @@
 #include <system_error>
 #include <fcntl.h>
 
-#include "drivers.h"
+#include "convert/drivers.h"
 
 namespace qz::convert_detail {
 

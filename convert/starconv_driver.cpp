@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "drivers.h"
-#include "starconv.h"
+#include "convert/drivers.h"
+#include "starconv/starconv.h"
 
 namespace qz::convert_detail {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "harness.h"
+#include "fuzz/harness.h"
 #include "qz/convert.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "harness.h"
-#include "perfconv.h"
+#include "fuzz/harness.h"
+#include "perfconv/perfconv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-#include "harness.h"
-#include "perfconv.h"
+#include "fuzz/harness.h"
+#include "perfconv/perfconv.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "harness.h"
+#include "fuzz/harness.h"
 #include "qzview/render.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "harness.h"
-#include "starconv.h"
+#include "fuzz/harness.h"
+#include "starconv/starconv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,10 +1,10 @@
 // The character path's complaints, shared by both WordPerfect translators.
 
-#include "charpath.h"
+#include "perfconv/charpath.h"
 
 #include <string>
 
-#include "operands.h"
+#include "perfconv/operands.h"
 
 namespace perfconv {
 

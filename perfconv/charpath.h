@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

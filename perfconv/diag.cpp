@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // The table-driven option parser and its usage listing.
 
-#include "getopts.h"
+#include "perfconv/getopts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "host.h"
+#include "writer/host.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // Header and footer section lines shared by both WordPerfect translators.
 
-#include "hoofer.h"
+#include "perfconv/hoofer.h"
 
 #include <string>
 

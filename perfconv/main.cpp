@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "descriptors.h"
-#include "perfconv.h"
+#include "writer/descriptors.h"
+#include "perfconv/perfconv.h"
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 // The nesting guard of the codes that carry text.
 
-#include "nesting.h"
+#include "perfconv/nesting.h"
 
-#include "operands.h"
+#include "perfconv/operands.h"
 
 namespace perfconv {
 

@@ -2,7 +2,7 @@
 // The bound on codes that carry text nested inside one another, kept for
 // both WordPerfect translators.
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // Note identifiers and marks shared by both WordPerfect translators.
 
-#include "notemarks.h"
+#include "perfconv/notemarks.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // Operand reading and complaints shared by both WordPerfect translators.
 
-#include "operands.h"
+#include "perfconv/operands.h"
 
 namespace perfconv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "getopts.h"
-#include "perfconv.h"
-#include "wp42/notes.h"
-#include "wp42/trans4.h"
+#include "perfconv/getopts.h"
+#include "perfconv/perfconv.h"
+#include "perfconv/wp42/notes.h"
+#include "perfconv/wp42/trans4.h"
 
 namespace perfconv {
 

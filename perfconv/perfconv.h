@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "complaints.h"
-#include "diagnostics.h"
-#include "shared.h"
-#include "stream.h"
-#include "wp42/state4.h"
-#include "wp50/state5.h"
-#include "writer.h"
+#include "writer/complaints.h"
+#include "writer/diagnostics.h"
+#include "perfconv/shared.h"
+#include "writer/stream.h"
+#include "perfconv/wp42/state4.h"
+#include "perfconv/wp50/state5.h"
+#include "writer/writer.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // The byte reader both translators take their input from.
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

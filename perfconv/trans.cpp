@@ -1,9 +1,9 @@
 // Version detection and dispatch: a WordPerfect 5.0 file begins with 0xFF and
 // a prefix that is skipped; any other file is WordPerfect 4.2.
 
-#include "perfconv.h"
-#include "wp42/trans4.h"
-#include "wp50/trans5.h"
+#include "perfconv/perfconv.h"
+#include "perfconv/wp42/trans4.h"
+#include "perfconv/wp50/trans5.h"
 
 namespace perfconv {
 

@@ -1,4 +1,4 @@
-#include "archive.h"
+#include "qzconv/archive.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "input.h"
-#include "naming.h"
+#include "qzconv/input.h"
+#include "qzconv/naming.h"
 #include "qzview/render.h"
 
 namespace qzconv {

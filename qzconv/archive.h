@@ -16,17 +16,17 @@
 
 #include <qz/convert.h>
 
-#include "config.h"
-#include "index.h"
-#include "input.h"
-#include "inputs.h"
-#include "output.h"
-#include "pool.h"
-#include "progress.h"
-#include "report.h"
-#include "settings.h"
-#include "status.h"
-#include "walk.h"
+#include "qzconv/config.h"
+#include "qzconv/index.h"
+#include "qzconv/input.h"
+#include "qzconv/inputs.h"
+#include "qzconv/output.h"
+#include "qzconv/pool.h"
+#include "qzconv/progress.h"
+#include "qzconv/report.h"
+#include "qzconv/settings.h"
+#include "qzconv/status.h"
+#include "qzconv/walk.h"
 
 namespace qzconv {
 

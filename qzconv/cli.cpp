@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "qzconv/cli.h"
 
 #include <CLI/CLI.hpp>
 

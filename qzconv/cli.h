@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "config.h"
+#include "qzconv/config.h"
 
 namespace qzconv {
 

@@ -1,8 +1,8 @@
-#include "index.h"
+#include "qzconv/index.h"
 
 #include <filesystem>
 
-#include "json.h"
+#include "qzconv/json.h"
 
 namespace qzconv {
 

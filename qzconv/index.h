@@ -9,8 +9,8 @@
 #include <mutex>
 #include <string>
 
-#include "output.h"
-#include "report.h"
+#include "qzconv/output.h"
+#include "qzconv/report.h"
 
 namespace qzconv {
 

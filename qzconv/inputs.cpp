@@ -1,4 +1,4 @@
-#include "inputs.h"
+#include "qzconv/inputs.h"
 
 #include <fcntl.h>
 #include <unistd.h>

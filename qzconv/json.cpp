@@ -1,4 +1,4 @@
-#include "json.h"
+#include "qzconv/json.h"
 
 #include <array>
 

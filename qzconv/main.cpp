@@ -4,8 +4,8 @@
 #include <iostream>
 #include <thread>
 
-#include "cli.h"
-#include "run.h"
+#include "qzconv/cli.h"
+#include "qzconv/run.h"
 
 int main(int argc, char** argv)
 {

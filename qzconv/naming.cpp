@@ -1,4 +1,4 @@
-#include "naming.h"
+#include "qzconv/naming.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "pool.h"
+#include "qzconv/pool.h"
 
 namespace qzconv {
 

@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "qzconv/progress.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "report.h"
+#include "qzconv/report.h"
 
 #include <cmath>
 
-#include "json.h"
+#include "qzconv/json.h"
 
 namespace qzconv {
 

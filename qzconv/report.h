@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "status.h"
+#include "qzconv/status.h"
 
 namespace qzconv {
 

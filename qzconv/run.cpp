@@ -1,4 +1,4 @@
-#include "run.h"
+#include "qzconv/run.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,11 @@
 #include <cstring>
 #include <map>
 
-#include "archive.h"
-#include "input.h"
-#include "naming.h"
-#include "output.h"
-#include "signals.h"
+#include "qzconv/archive.h"
+#include "qzconv/input.h"
+#include "qzconv/naming.h"
+#include "qzconv/output.h"
+#include "qzconv/signals.h"
 
 namespace qzconv {
 

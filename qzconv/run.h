@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "config.h"
+#include "qzconv/config.h"
 
 namespace qzconv {
 

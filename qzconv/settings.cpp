@@ -1,8 +1,8 @@
-#include "settings.h"
+#include "qzconv/settings.h"
 
 #include <chrono>
 
-#include "input.h"
+#include "qzconv/input.h"
 
 namespace qzconv {
 

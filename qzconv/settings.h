@@ -9,7 +9,7 @@
 
 #include <qz/convert.h>
 
-#include "config.h"
+#include "qzconv/config.h"
 
 namespace qzconv {
 

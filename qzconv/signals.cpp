@@ -1,4 +1,4 @@
-#include "signals.h"
+#include "qzconv/signals.h"
 
 #include <signal.h>
 

@@ -1,4 +1,4 @@
-#include "status.h"
+#include "qzconv/status.h"
 
 namespace qzconv {
 

@@ -1,4 +1,4 @@
-#include "walk.h"
+#include "qzconv/walk.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "naming.h"
+#include "qzconv/naming.h"
 
 namespace qzconv {
 

@@ -3,7 +3,7 @@
 // the PC character set and the WordPerfect 5.0 character sets; where they
 // disagree, docs/glyphs.md says which reading is taken and why.
 
-#include "glyphs.h"
+#include "qzview/glyphs.h"
 
 #include <array>
 

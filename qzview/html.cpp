@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "render.h"
-#include "row.h"
-#include "sections.h"
-#include "style.h"
+#include "qzview/render.h"
+#include "qzview/row.h"
+#include "qzview/sections.h"
+#include "qzview/style.h"
 
 namespace qzview {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "qzview/program.h"
 
 int main(int argc, char** argv)
 {

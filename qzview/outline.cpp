@@ -1,7 +1,7 @@
 // Reading a Quazel document into its header and sections. Only the line
 // structure is read here; the rows' escapes are read by the row reader.
 
-#include "outline.h"
+#include "qzview/outline.h"
 
 namespace qzview {
 

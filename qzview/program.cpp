@@ -1,7 +1,7 @@
 // The command line of qzview: the form, the output, the messages and the
 // exit status.
 
-#include "program.h"
+#include "qzview/program.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <optional>
 
-#include "render.h"
+#include "qzview/render.h"
 
 namespace qzview {
 

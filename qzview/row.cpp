@@ -1,9 +1,9 @@
 // Reading the escapes of a row: fixed blanks, tab and alignment marks, font
 // changes, note marks, paragraph ends, page breaks and doubled backslashes.
 
-#include "row.h"
+#include "qzview/row.h"
 
-#include "glyphs.h"
+#include "qzview/glyphs.h"
 
 namespace qzview {
 

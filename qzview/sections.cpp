@@ -1,6 +1,6 @@
 // Section order, titles and the note of damage, shared by both renderings.
 
-#include "sections.h"
+#include "qzview/sections.h"
 
 namespace qzview {
 

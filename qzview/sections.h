@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "outline.h"
+#include "qzview/outline.h"
 
 namespace qzview {
 

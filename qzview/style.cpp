@@ -2,7 +2,7 @@
 // same width, so that columns line up; a style never changes the width of a
 // character (the small slot is drawn smaller and spaced out to one column).
 
-#include "style.h"
+#include "qzview/style.h"
 
 namespace qzview {
 

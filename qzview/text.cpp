@@ -2,9 +2,9 @@
 // dropped, the main text first and every other section after it under a
 // title line. docs/qzview-text.md describes the form.
 
-#include "render.h"
-#include "row.h"
-#include "sections.h"
+#include "qzview/render.h"
+#include "qzview/row.h"
+#include "qzview/sections.h"
 
 namespace qzview {
 

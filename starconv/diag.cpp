@@ -2,7 +2,7 @@
 // written to the run's message stream, up to the limit of complaints shown,
 // or handed to its sink where it has one.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

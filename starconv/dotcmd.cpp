@@ -1,7 +1,7 @@
 // WordStar dot commands: lines that begin with a period and set a page
 // value, send a header or footer line to its group or are ignored.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

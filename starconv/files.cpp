@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

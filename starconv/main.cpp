@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "descriptors.h"
-#include "starconv.h"
+#include "writer/descriptors.h"
+#include "starconv/starconv.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 // The input reader of every starconv handler.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

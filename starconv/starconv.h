@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "complaints.h"
-#include "diagnostics.h"
-#include "stream.h"
-#include "writer.h"
+#include "writer/complaints.h"
+#include "writer/diagnostics.h"
+#include "writer/stream.h"
+#include "writer/writer.h"
 
 namespace starconv {
 

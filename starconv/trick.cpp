@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

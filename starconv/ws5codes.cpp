@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

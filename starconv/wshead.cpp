@@ -1,7 +1,7 @@
 // Header and footer lines: the rest of a .HE or .FO line sent into the HEAD
 // or FOOT group, a later one replacing the earlier.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

@@ -2,7 +2,7 @@
 // placed raw one row above or below the base row, with a placeholder left
 // in the row it came from.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

@@ -1,7 +1,7 @@
 // The WordStar character translator: one byte of the document turned into
 // writer operations, by the table of control codes and their bit-7 forms.
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace starconv {
 

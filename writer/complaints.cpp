@@ -1,4 +1,4 @@
-#include "complaints.h"
+#include "writer/complaints.h"
 
 namespace qz {
 

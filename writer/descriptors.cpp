@@ -1,4 +1,4 @@
-#include "descriptors.h"
+#include "writer/descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

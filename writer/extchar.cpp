@@ -1,7 +1,7 @@
 // Extended PC characters: a character of the PC set written as a character
 // of the font slot that the table gives, with the slot on for that character.
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 // The map of the IBM PC character set (code page 437) to Quazel font slots.
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qz {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qz {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "stream.h"
+#include "writer/stream.h"
 
 namespace qz {
 

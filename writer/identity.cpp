@@ -1,4 +1,4 @@
-#include "identity.h"
+#include "writer/identity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

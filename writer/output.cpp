@@ -2,7 +2,7 @@
 // header, then the header, note and main groups copied from their temporary
 // files.
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qz {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qz {
 

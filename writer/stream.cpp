@@ -1,4 +1,4 @@
-#include "stream.h"
+#include "writer/stream.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "identity.h"
+#include "writer/identity.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "writer/tempfolder.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "identity.h"
+#include "writer/identity.h"
 
 namespace qz {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "group.h"
-#include "host.h"
-#include "qzfont.h"
-#include "stream.h"
-#include "tempfolder.h"
+#include "writer/group.h"
+#include "writer/host.h"
+#include "writer/qzfont.h"
+#include "writer/stream.h"
+#include "writer/tempfolder.h"
 
 namespace qz {
 

@@ -3,12 +3,12 @@
 // and the closing 0xD1; the type byte is found by reading ahead to the
 // closing byte and going back to the text.
 
-#include "wp42/head.h"
+#include "perfconv/wp42/head.h"
 
-#include "hoofer.h"
-#include "wp42/notes.h"
-#include "wp42/operands4.h"
-#include "wp42/trans4.h"
+#include "perfconv/hoofer.h"
+#include "perfconv/wp42/notes.h"
+#include "perfconv/wp42/operands4.h"
+#include "perfconv/wp42/trans4.h"
 
 namespace perfconv {
 

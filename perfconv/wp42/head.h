@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -1,12 +1,12 @@
 // Layout codes of a WordPerfect 4.2 document. Each handler reads the rest of
 // its code; the codes that carry text hand it back to the dispatcher.
 
-#include "wp42/layout.h"
+#include "perfconv/wp42/layout.h"
 
 #include <algorithm>
 
-#include "wp42/operands4.h"
-#include "wp42/trans4.h"
+#include "perfconv/wp42/operands4.h"
+#include "perfconv/wp42/trans4.h"
 
 namespace perfconv {
 

@@ -3,7 +3,7 @@
 // spacing, flush right and tab align, centred text, page breaks, tab
 // settings, and the document summary and comments.
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -2,13 +2,13 @@
 // note's text in the note group under its note-start line, and the separator
 // written at the end.
 
-#include "wp42/notes.h"
+#include "perfconv/wp42/notes.h"
 
 #include <optional>
 #include <string>
 
-#include "notemarks.h"
-#include "wp42/operands4.h"
+#include "perfconv/notemarks.h"
+#include "perfconv/wp42/operands4.h"
 
 namespace perfconv {
 

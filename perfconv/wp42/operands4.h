@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "operands.h"
+#include "perfconv/operands.h"
 
 namespace perfconv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace perfconv {
 

@@ -2,14 +2,14 @@
 // character, a one-byte function code or the opening byte of a multi-byte
 // code, and each is carried out by one writer operation or handler.
 
-#include "wp42/trans4.h"
+#include "perfconv/wp42/trans4.h"
 
-#include "charpath.h"
-#include "nesting.h"
-#include "wp42/head.h"
-#include "wp42/layout.h"
-#include "wp42/notes.h"
-#include "wp42/operands4.h"
+#include "perfconv/charpath.h"
+#include "perfconv/nesting.h"
+#include "perfconv/wp42/head.h"
+#include "perfconv/wp42/layout.h"
+#include "perfconv/wp42/notes.h"
+#include "perfconv/wp42/operands4.h"
 
 namespace perfconv {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -2,12 +2,12 @@
 // opened inside another clears attr when it ends, which ends the outer loop;
 // the outer attribute's off code is then closed by the dispatcher.
 
-#include "wp50/attr5.h"
+#include "perfconv/wp50/attr5.h"
 
 #include <algorithm>
 
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
 
 namespace perfconv {
 

@@ -3,15 +3,15 @@
 // translated through the dispatcher, and the bytes that codes inside them
 // read count toward their stored lengths.
 
-#include "wp50/box5.h"
+#include "perfconv/wp50/box5.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "wp50/span5.h"
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
+#include "perfconv/wp50/span5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
 
 namespace perfconv {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

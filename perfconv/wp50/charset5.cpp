@@ -2,9 +2,9 @@
 // carries one font escape; the next printable character switches back to
 // the font on top of the stack (the stack itself is not changed).
 
-#include "wp50/charset5.h"
+#include "perfconv/wp50/charset5.h"
 
-#include "wp50/trans5.h"
+#include "perfconv/wp50/trans5.h"
 
 namespace perfconv {
 

@@ -2,7 +2,7 @@
 // slots, indexed by the character number. `no` is a character Quazel has no
 // equivalent for: it comes out as a blank of the standard font.
 
-#include "wp50/charset5.h"
+#include "perfconv/wp50/charset5.h"
 
 #include <algorithm>
 #include <array>

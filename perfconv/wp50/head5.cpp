@@ -2,14 +2,14 @@
 // a page selector taken from the translator's page counter; "B" definitions
 // are dropped.
 
-#include "wp50/head5.h"
+#include "perfconv/wp50/head5.h"
 
 #include <string>
 
-#include "hoofer.h"
-#include "wp50/span5.h"
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
+#include "perfconv/hoofer.h"
+#include "perfconv/wp50/span5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
 
 namespace perfconv {
 

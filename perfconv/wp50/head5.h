@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "perfconv.h"
-#include "wp50/varcode5.h"
+#include "perfconv/perfconv.h"
+#include "perfconv/wp50/varcode5.h"
 
 namespace perfconv {
 

@@ -1,15 +1,15 @@
 // WordPerfect 5.0 layout handlers: they place text on the line and set the
 // margins, the line spacing and the page.
 
-#include "wp50/layout5.h"
+#include "perfconv/wp50/layout5.h"
 
 #include <initializer_list>
 
-#include "wp50/notes5.h"
-#include "wp50/span5.h"
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
-#include "wp50/varcode5.h"
+#include "perfconv/wp50/notes5.h"
+#include "perfconv/wp50/span5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
+#include "perfconv/wp50/varcode5.h"
 
 namespace perfconv {
 

@@ -2,15 +2,15 @@
 // where it stands and sends its text to the note group, after the note-start
 // line and an empty line as high as the space between notes.
 
-#include "wp50/notes5.h"
+#include "perfconv/wp50/notes5.h"
 
 #include <cstdint>
 
-#include "notemarks.h"
-#include "wp50/span5.h"
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
-#include "wp50/varcode5.h"
+#include "perfconv/notemarks.h"
+#include "perfconv/wp50/span5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
+#include "perfconv/wp50/varcode5.h"
 
 namespace perfconv {
 

@@ -2,7 +2,7 @@
 // WordPerfect 5.0 footnotes and endnotes (0xD6), the note options (0xD2,
 // subfunctions 3 and 4) and the note-number code (0xD3).
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

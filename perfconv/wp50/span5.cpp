@@ -1,9 +1,9 @@
 // Texts bounded by a stored length.
 
-#include "wp50/span5.h"
+#include "perfconv/wp50/span5.h"
 
-#include "wp50/trans5.h"
-#include "wp50/units5.h"
+#include "perfconv/wp50/trans5.h"
+#include "perfconv/wp50/units5.h"
 
 namespace perfconv {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "qzfont.h"
+#include "writer/qzfont.h"
 
 namespace perfconv {
 

@@ -2,20 +2,20 @@
 // a one-byte function code, the first byte of a fixed-length code
 // (0xC0 to 0xCF) or the first byte of a variable-length code (0xD0 to 0xFF).
 
-#include "wp50/trans5.h"
+#include "perfconv/wp50/trans5.h"
 
 #include <string>
 #include <string_view>
 
-#include "wp50/attr5.h"
-#include "wp50/box5.h"
-#include "wp50/charset5.h"
-#include "wp50/head5.h"
-#include "wp50/layout5.h"
-#include "wp50/notes5.h"
-#include "wp50/span5.h"
-#include "wp50/units5.h"
-#include "wp50/varcode5.h"
+#include "perfconv/wp50/attr5.h"
+#include "perfconv/wp50/box5.h"
+#include "perfconv/wp50/charset5.h"
+#include "perfconv/wp50/head5.h"
+#include "perfconv/wp50/layout5.h"
+#include "perfconv/wp50/notes5.h"
+#include "perfconv/wp50/span5.h"
+#include "perfconv/wp50/units5.h"
+#include "perfconv/wp50/varcode5.h"
 
 namespace perfconv {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "charpath.h"
-#include "nesting.h"
-#include "operands.h"
-#include "perfconv.h"
+#include "perfconv/charpath.h"
+#include "perfconv/nesting.h"
+#include "perfconv/operands.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -1,6 +1,6 @@
 // Operand readers and unit conversions of the WordPerfect 5.0 translator.
 
-#include "wp50/units5.h"
+#include "perfconv/wp50/units5.h"
 
 namespace perfconv {
 

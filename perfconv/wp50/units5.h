@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "operands.h"
-#include "perfconv.h"
+#include "perfconv/operands.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

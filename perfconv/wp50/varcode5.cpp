@@ -1,10 +1,10 @@
 // Confirming the stored length of a variable-length code.
 
-#include "wp50/varcode5.h"
+#include "perfconv/wp50/varcode5.h"
 
 #include <array>
 
-#include "wp50/span5.h"
+#include "perfconv/wp50/span5.h"
 
 namespace perfconv {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace perfconv {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "docgen.h"
+#include "bench/docgen.h"
 #include "qz/convert.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <map>
 
-#include "fixtures.h"
-#include "programs.h"
+#include "tests/support/fixtures.h"
+#include "tests/convert/programs.h"
 #include "qz/convert.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "docgen.h"
-#include "fixtures.h"
-#include "programs.h"
+#include "bench/docgen.h"
+#include "tests/support/fixtures.h"
+#include "tests/convert/programs.h"
 #include "qz/convert.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "programs.h"
+#include "tests/convert/programs.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "docgen.h"
-#include "fixtures.h"
+#include "bench/docgen.h"
+#include "tests/support/fixtures.h"
 
 namespace qztest {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 #include "qz/convert.h"
 
 namespace {

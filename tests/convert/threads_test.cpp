@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "programs.h"
+#include "tests/convert/programs.h"
 #include "qz/convert.h"
 
 namespace {

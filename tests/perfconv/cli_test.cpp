@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace fs = std::filesystem;
 using qztest::endsWith;

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "fixtures.h"
-#include "perfconv.h"
+#include "tests/support/fixtures.h"
+#include "perfconv/perfconv.h"
 
 using qztest::Conversion;
 using qztest::crlfLines;

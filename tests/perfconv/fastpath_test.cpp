@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "rows.h"
-#include "wp42/rig4.h"
-#include "wp42/trans4.h"
-#include "wp50/trans5.h"
-#include "wp50/wp5fixture.h"
+#include "tests/support/rows.h"
+#include "tests/perfconv/wp42/rig4.h"
+#include "perfconv/wp42/trans4.h"
+#include "perfconv/wp50/trans5.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "fixtures.h"
-#include "getopts.h"
+#include "tests/support/fixtures.h"
+#include "perfconv/getopts.h"
 
 using namespace perfconv;
 

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace fs = std::filesystem;
 using qztest::crlfLines;

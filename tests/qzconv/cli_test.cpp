@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 #include "qz/convert.h"
-#include "qzconv_rig.h"
+#include "tests/qzconv/qzconv_rig.h"
 
 namespace fs = std::filesystem;
 using qztest::readFile;

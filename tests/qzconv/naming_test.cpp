@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "naming.h"
+#include "qzconv/naming.h"
 
 using qzconv::mirrorName;
 using qzconv::outputName;

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "fixtures.h"
-#include "output.h"
+#include "tests/support/fixtures.h"
+#include "qzconv/output.h"
 
 namespace fs = std::filesystem;
 using qzconv::WriteResult;

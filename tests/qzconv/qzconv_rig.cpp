@@ -1,11 +1,11 @@
-#include "qzconv_rig.h"
+#include "tests/qzconv/qzconv_rig.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "fixtures.h"
-#include "starconv_fixture.h"
+#include "tests/support/fixtures.h"
+#include "tests/starconv/starconv_fixture.h"
 
 namespace fs = std::filesystem;
 

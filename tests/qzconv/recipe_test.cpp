@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <set>
 
-#include "fixtures.h"
-#include "qzconv_rig.h"
+#include "tests/support/fixtures.h"
+#include "tests/qzconv/qzconv_rig.h"
 
 namespace fs = std::filesystem;
 using qztest::readFile;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "status.h"
+#include "qzconv/status.h"
 
 using qzconv::DocStatus;
 using qzconv::Tally;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 #include "qzview/render.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 using qztest::readFile;
 using qztest::ScratchDir;

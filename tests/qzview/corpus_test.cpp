@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 #include "qzview/render.h"
 
 namespace fs = std::filesystem;

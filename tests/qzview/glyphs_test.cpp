@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "qzview/glyphs.h"
-#include "wp50/charset5.h"
-#include "writer.h"
+#include "perfconv/wp50/charset5.h"
+#include "writer/writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 #include "qzview/render.h"
 
 using qztest::bytes;

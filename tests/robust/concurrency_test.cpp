@@ -10,7 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace fs = std::filesystem;
 

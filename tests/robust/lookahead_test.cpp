@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

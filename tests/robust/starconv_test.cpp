@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "fixtures.h"
-#include "starconv.h"
+#include "tests/support/fixtures.h"
+#include "starconv/starconv.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

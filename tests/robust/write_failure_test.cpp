@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "fixtures.h"
-#include "perfconv.h"
+#include "tests/support/fixtures.h"
+#include "perfconv/perfconv.h"
 
 namespace {
 

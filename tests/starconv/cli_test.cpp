@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "fixtures.h"
-#include "starconv_fixture.h"
+#include "tests/support/fixtures.h"
+#include "tests/starconv/starconv_fixture.h"
 
 namespace fs = std::filesystem;
 using qztest::readFile;

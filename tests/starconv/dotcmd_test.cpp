@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "starconv_fixture.h"
+#include "tests/starconv/starconv_fixture.h"
 
 using qztest::crlfLines;
 using startest::convert;

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "starconv.h"
-#include "starconv_fixture.h"
+#include "starconv/starconv.h"
+#include "tests/starconv/starconv_fixture.h"
 
 namespace fs = std::filesystem;
 using qztest::crlfLines;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "rows.h"
-#include "starconv.h"
-#include "starconv_fixture.h"
+#include "tests/support/rows.h"
+#include "starconv/starconv.h"
+#include "tests/starconv/starconv_fixture.h"
 
 using qztest::crlfLines;
 using startest::header;

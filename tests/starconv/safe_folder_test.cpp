@@ -10,8 +10,8 @@
 #include <map>
 #include <sys/stat.h>
 
-#include "fixtures.h"
-#include "starconv_fixture.h"
+#include "tests/support/fixtures.h"
+#include "tests/starconv/starconv_fixture.h"
 
 namespace fs = std::filesystem;
 using qztest::crlfLines;

@@ -1,8 +1,8 @@
-#include "starconv_fixture.h"
+#include "tests/starconv/starconv_fixture.h"
 
 #include <sstream>
 
-#include "starconv.h"
+#include "starconv/starconv.h"
 
 namespace startest {
 

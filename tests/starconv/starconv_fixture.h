@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace startest {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "starconv.h"
-#include "starconv_fixture.h"
+#include "starconv/starconv.h"
+#include "tests/starconv/starconv_fixture.h"
 
 using qztest::crlfLines;
 using qztest::repeated;

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "perfconv.h"
-#include "starconv.h"
+#include "perfconv/perfconv.h"
+#include "starconv/starconv.h"
 #include <sys/wait.h>
 
 namespace qztest {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host.h"
-#include "stream.h"
-#include "writer.h"
+#include "writer/host.h"
+#include "writer/stream.h"
+#include "writer/writer.h"
 
 namespace qztest {
 

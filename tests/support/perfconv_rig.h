@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "perfconv.h"
+#include "perfconv/perfconv.h"
 
 namespace qztest {
 

@@ -1,6 +1,6 @@
-#include "rows.h"
+#include "tests/support/rows.h"
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace qztest {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "writer.h"
+#include "writer/writer.h"
 
 namespace qztest {
 

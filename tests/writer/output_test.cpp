@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 using namespace qz;
 using qztest::crlfLines;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "rig4.h"
+#include "tests/perfconv/wp42/rig4.h"
 
 using qztest::bytes;
 using qztest::complaint;

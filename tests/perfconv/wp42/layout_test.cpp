@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rig4.h"
+#include "tests/perfconv/wp42/rig4.h"
 
 using qztest::bytes;
 using qztest::complaint;

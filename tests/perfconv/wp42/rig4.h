@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "fixtures.h"
-#include "perfconv.h"
-#include "perfconv_rig.h"
-#include "wp42/trans4.h"
+#include "tests/support/fixtures.h"
+#include "perfconv/perfconv.h"
+#include "tests/support/perfconv_rig.h"
+#include "perfconv/wp42/trans4.h"
 
 namespace qztest {
 

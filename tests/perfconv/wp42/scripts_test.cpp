@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rig4.h"
+#include "tests/perfconv/wp42/rig4.h"
 
 using qztest::bytes;
 using qztest::crlfLines;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wp5fixture.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 using qztest::fills;
 using qztest::perfconvBytes;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "wp50/charset5.h"
-#include "wp5fixture.h"
+#include "perfconv/wp50/charset5.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 using qztest::perfconvBytes;
 using namespace wp5test;

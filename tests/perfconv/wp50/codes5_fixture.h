@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "fixtures.h"
-#include "wp5fixture.h"
+#include "tests/support/fixtures.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 namespace qztest {
 

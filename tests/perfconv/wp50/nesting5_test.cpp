@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "wp50/trans5.h"
-#include "wp5fixture.h"
+#include "perfconv/wp50/trans5.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 using qztest::perfconvBytes;
 using qztest::repeated;

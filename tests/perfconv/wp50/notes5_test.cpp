@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "codes5_fixture.h"
+#include "tests/perfconv/wp50/codes5_fixture.h"
 
 namespace qztest {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "codes5_fixture.h"
+#include "tests/perfconv/wp50/codes5_fixture.h"
 
 namespace qztest {
 namespace {

@@ -1,8 +1,8 @@
-#include "wp5fixture.h"
+#include "tests/perfconv/wp50/wp5fixture.h"
 
 #include <gtest/gtest.h>
 
-#include "wp50/trans5.h"
+#include "perfconv/wp50/trans5.h"
 
 namespace wp5test {
 

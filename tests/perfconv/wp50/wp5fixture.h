@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fixtures.h"
-#include "perfconv.h"
-#include "perfconv_rig.h"
+#include "tests/support/fixtures.h"
+#include "perfconv/perfconv.h"
+#include "tests/support/perfconv_rig.h"
 
 namespace wp5test {
 
