@@ -12,6 +12,7 @@ namespace qz {
 namespace {
 
 using convert_detail::Source;
+using convert_detail::Target;
 
 // Gathers the run's complaints, up to the number kept, and its fatal error.
 class Collector final : public DiagnosticSink {
@@ -49,13 +50,13 @@ void fail(Result& result, const char* why) noexcept
     }
 }
 
-Result run(const Source& in, Format format, const Options& options)
+Result run(const Source& in, const Target& out, Format format, const Options& options)
 {
     Result result;
     try {
         Collector sink(result, options.complaintsKept);
-        result.output = format == Format::ws ? convert_detail::runStarconv(in, options, sink)
-                                             : convert_detail::runPerfconv(in, options, sink);
+        result.output = format == Format::ws ? convert_detail::runStarconv(in, out, options, sink)
+                                             : convert_detail::runPerfconv(in, out, options, sink);
         result.status = result.complaintCount == 0 ? Status::converted : Status::convertedWithComplaints;
     } catch (const Fatal&) {
         fail(result, "failed");
@@ -73,12 +74,22 @@ Result run(const Source& in, Format format, const Options& options)
 
 Result convert(std::string_view bytes, Format format, const Options& options)
 {
-    return run(Source{bytes, nullptr}, format, options);
+    return run(Source{bytes, nullptr}, Target{}, format, options);
 }
 
 Result convertFile(const std::string& path, Format format, const Options& options)
 {
-    return run(Source{{}, &path}, format, options);
+    return run(Source{{}, &path}, Target{}, format, options);
+}
+
+Result convertTo(std::string_view bytes, Format format, int fd, const Options& options)
+{
+    return run(Source{bytes, nullptr}, Target{fd}, format, options);
+}
+
+Result convertFileTo(const std::string& path, Format format, int fd, const Options& options)
+{
+    return run(Source{{}, &path}, Target{fd}, format, options);
 }
 
 }  // namespace qz

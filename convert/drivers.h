@@ -1,8 +1,10 @@
 #pragma once
 // The library's side of the two converters: each runs one conversion on
-// fresh state, its groups and output in memory, and returns the output
-// document's bytes. A fatal error goes to the sink and unwinds as qz::Fatal.
+// fresh state and returns the output document's bytes, or writes them to
+// the caller's descriptor. A fatal error goes to the sink and unwinds as
+// qz::Fatal.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,18 @@ struct Source {
     std::string name() const { return path ? *path : std::string("input"); }
 };
 
+// Where a conversion's document goes: into memory, to be returned, or to
+// the caller's descriptor fd.
+struct Target {
+    std::optional<int> fd;
+};
+
+// Where the groups' streams live: in memory, unless the document goes to a
+// descriptor and its input is larger than the options keep in memory.
+TempPlace tempsFor(const Source& in, const Target& out, const Options& options);
+// Opens the output stream on the target; a descriptor that cannot be taken
+// is fatal.
+void openTarget(TextStream& outFile, const Target& out, WriterHost& host);
 // Opens the reader on the source with the deadline of the options; a file
 // that cannot be opened is fatal.
 void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host);
@@ -33,7 +47,8 @@ void reserveMainText(Writer& w, const Source& in);
 // error, is fatal, for the document would be cut off there.
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);
 
-std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink& sink);
-std::string runStarconv(const Source& in, const Options& options, DiagnosticSink& sink);
+// The document's bytes; none when it went to a descriptor.
+std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink);
+std::string runStarconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink);
 
 }  // namespace qz::convert_detail

@@ -1,5 +1,5 @@
-// A perfconv conversion in memory: the options of -m, -t and -s, the input
-// from the source, then the program's translation and merge.
+// A perfconv conversion in the running process: the options of -m, -t and
+// -s, the input from the source, then the program's translation and merge.
 
 #include <ostream>
 
@@ -8,7 +8,7 @@
 
 namespace qz::convert_detail {
 
-std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink& sink)
+std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
     perfconv::Options opt;
@@ -16,11 +16,11 @@ std::string runPerfconv(const Source& in, const Options& options, DiagnosticSink
     opt.MarginOffset = static_cast<int16_t>(options.margin);
     opt.Truncate = options.wholeLines ? 1 : 0;
     opt.SummaryComment = options.summary ? 1 : 0;
-    perfconv::Perfconv s({nowhere, TempPlace::memory, &sink}, opt);
+    perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink}, opt);
     s.inName = in.name();
     openSource(s.inFile, in, options, s);
     s.outName = "output";
-    s.outFile.createMemory();
+    openTarget(s.outFile, out, s);
     perfconv::openTemps(s);
     reserveMainText(s.w, in);
     perfconv::translate(s);

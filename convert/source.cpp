@@ -1,15 +1,53 @@
-// Opening a conversion's input and telling, at its end, whether it was read
-// whole.
+// Opening a conversion's input and its output, and telling, at its end,
+// whether the input was read whole.
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <fcntl.h>
 
 #include "convert/drivers.h"
 
 namespace qz::convert_detail {
+
+namespace {
+
+// The input's size in bytes; none for a file whose size cannot be told.
+std::optional<std::uintmax_t> sourceSize(const Source& in)
+{
+    if (!in.path)
+        return in.bytes.size();
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(*in.path, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
+TempPlace tempsFor(const Source& in, const Target& out, const Options& options)
+{
+    if (!out.fd)
+        return TempPlace::memory;
+    std::optional<std::uintmax_t> size = sourceSize(in);
+    return size && *size <= options.groupsInMemoryUpTo ? TempPlace::memory : TempPlace::anonymous;
+}
+
+void openTarget(TextStream& outFile, const Target& out, WriterHost& host)
+{
+    if (!out.fd) {
+        outFile.createMemory();
+        return;
+    }
+    // The stream closes what it writes, so it writes a copy of the caller's
+    // descriptor, which stays open.
+    if (!outFile.adopt(fcntl(*out.fd, F_DUPFD_CLOEXEC, 0), false))
+        host.croak("can't write", "output: " + std::error_code(errno, std::generic_category()).message());
+}
 
 void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host)
 {
@@ -22,13 +60,11 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
 
 void reserveMainText(Writer& w, const Source& in)
 {
-    constexpr std::uintmax_t slack = 1 << 16;
+    constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
-    std::error_code ec;
-    std::uintmax_t size = in.path ? std::filesystem::file_size(*in.path, ec) : in.bytes.size();
-    if (!ec)
-        w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * size + slack, most)));
+    if (std::optional<std::uintmax_t> size = sourceSize(in))
+        w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
 }
 
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host)

@@ -1,5 +1,6 @@
-// A starconv conversion in memory: plain mode, or trick mode with the trick
-// macro file's bytes, each small or not, then the program's merge.
+// A starconv conversion in the running process: plain mode, or trick mode
+// with the trick macro file's bytes, each small or not, then the program's
+// merge.
 
 #include <ostream>
 
@@ -8,14 +9,14 @@
 
 namespace qz::convert_detail {
 
-std::string runStarconv(const Source& in, const Options& options, DiagnosticSink& sink)
+std::string runStarconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
-    starconv::Starconv s({nowhere, nowhere, TempPlace::memory, &sink});
+    starconv::Starconv s({nowhere, nowhere, tempsFor(in, out, options), &sink});
     s.Ssmallset = options.smallScripts ? 1 : 0;
     openSource(s.inFile, in, options, s);
     s.outName = "output";
-    s.outFile.createMemory();
+    openTarget(s.outFile, out, s);
     starconv::ws_initVars(s);
     starconv::ws_openTemps(s);
     reserveMainText(s.w, in);

@@ -49,6 +49,40 @@ std::string complaintLine(const qz::Complaint& k)
     return line;
 }
 
+// Takes a conversion's complaints into its record; false, the record
+// failed, when the conversion failed.
+bool takeResult(DocRecord& r, const qz::Result& result)
+{
+    r.complaintCount = result.complaintCount;
+    r.firstComplaints.clear();
+    for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
+        r.firstComplaints.push_back({result.complaints[k].text, result.complaints[k].row, result.complaints[k].page});
+    if (result.status != qz::Status::failed)
+        return true;
+    r.status = DocStatus::failed;
+    r.error = result.error;
+    return false;
+}
+
+// Sets the record's status from how the output of a conversion that
+// finished as `converted` was written; false when the run is being
+// interrupted and the document is not reported.
+bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
+{
+    switch (w.result) {
+    case WriteResult::written:
+        r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+        break;
+    case WriteResult::exists: r.status = DocStatus::exists; break;
+    case WriteResult::failed:
+        r.status = DocStatus::failed;
+        r.error = w.error;
+        break;
+    case WriteResult::stopped: return false;
+    }
+    return true;
+}
+
 DocRecord recordOf(const FileEntry& file, const Sorting& s)
 {
     DocRecord r;
@@ -265,8 +299,13 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             r.error = "cannot be read any more";
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
-            result = convertDocument(file.path, *qz::formatFor(sorting.kind), in);
-            done = writeOutput(job, file, name, r, result, in);
+            qz::Format format = *qz::formatFor(sorting.kind);
+            if (streamed(in)) {
+                done = streamOutput(job, file, name, r, result, format, in);
+            } else {
+                result = convertDocument(file.path, format, in);
+                done = writeOutput(job, file, name, r, result, in);
+            }
         }
     }
     r.milliseconds = millisecondsSince(start);
@@ -351,34 +390,48 @@ void ArchiveRun::writeIndex()
         console_.message("qzconv: cannot write " + path + ": " + w.error);
 }
 
+bool ArchiveRun::streamed(const struct stat& input) const
+{
+    return !c_.preview && static_cast<uint64_t>(input.st_size) > wholeReadLimit;
+}
+
 bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
                              const qz::Result& result, const struct stat& input)
 {
-    r.complaintCount = result.complaintCount;
-    for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
-        r.firstComplaints.push_back({result.complaints[k].text, result.complaints[k].row, result.complaints[k].page});
-    if (result.status == qz::Status::failed) {
-        r.status = DocStatus::failed;
-        r.error = result.error;
+    if (!takeResult(r, result))
         return true;
-    }
     OutputSettings out{outputMode_, input.st_mtim, c_.force};
     WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
-    switch (w.result) {
-    case WriteResult::written:
+    if (w.result == WriteResult::written)
         r.bytesOut = result.output.size();
-        r.status = result.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
-        if (c_.preview)
-            writePreview(job, file, name, r, result.output, input);
-        break;
-    case WriteResult::exists: r.status = DocStatus::exists; break;
-    case WriteResult::failed:
-        r.status = DocStatus::failed;
-        r.error = w.error;
-        break;
-    case WriteResult::stopped: return false;
-    }
-    return true;
+    bool done = settle(r, w, result.status);
+    if (w.result == WriteResult::written && c_.preview)
+        writePreview(job, file, name, r, result.output, input);
+    return done;
+}
+
+bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                              qz::Result& result, qz::Format format, const struct stat& input)
+{
+    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
+    bool converted = false;
+    uint64_t written = 0;
+    auto content = [&](int fd) {
+        result = qz::convertFileTo(file.path, format, fd, options);
+        converted = true;
+        struct stat st {};
+        if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
+            return false;
+        written = static_cast<uint64_t>(st.st_size);
+        return true;
+    };
+    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
+    if (converted && !takeResult(r, result))
+        return true;
+    if (w.result == WriteResult::written)
+        r.bytesOut = written;
+    return settle(r, w, result.status);
 }
 
 void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& complaints)

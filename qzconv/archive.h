@@ -70,6 +70,14 @@ private:
     // when the run is being interrupted and the document is not reported.
     bool writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
                      const qz::Result& result, const struct stat& input);
+    // Whether a document is converted straight into its output's temporary
+    // file rather than into memory: a large one, with no web page to render
+    // from its bytes.
+    bool streamed(const struct stat& input) const;
+    // Converts the document at file straight into its output and sets the
+    // record as writeOutput does, result the conversion's.
+    bool streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                      qz::Result& result, qz::Format format, const struct stat& input);
     // Writes the output's web page beside it (--preview), under the same
     // rules as the output.
     void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,

@@ -181,20 +181,21 @@ bool TextStream::opened(std::FILE* f)
 {
     file_.reset(f);
     inMemory_ = false;
-    used_ = bufferSize;
+    used_ = capacity_;
     ok_ = true;
     filled_ = true;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-    makeRoom();
+    makeRoom(bufferSize);
     return true;
 }
 
-void TextStream::makeRoom()
+void TextStream::makeRoom(size_t capacity)
 {
-    if (!buffer_)
-        buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize);
+    if (!buffer_ || capacity_ != capacity)
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
+    capacity_ = capacity;
     used_ = 0;
 }
 
@@ -290,7 +291,7 @@ bool TextStream::createMemory()
     memory_.clear();
     readPos_ = 0;
     ok_ = true;
-    makeRoom();
+    makeRoom(memoryBufferSize);
     return true;
 }
 
@@ -331,11 +332,11 @@ void TextStream::putLarge(std::string_view bytes)
     if (!isOpen())
         return;
     while (!bytes.empty()) {
-        size_t n = std::min(bytes.size(), bufferSize - used_);
+        size_t n = std::min(bytes.size(), capacity_ - used_);
         std::memcpy(buffer_.get() + used_, bytes.data(), n);
         used_ += n;
         bytes.remove_prefix(n);
-        if (used_ == bufferSize)
+        if (used_ == capacity_)
             drain();
     }
 }
@@ -409,10 +410,10 @@ bool TextStream::appendWhole(TextStream& src)
     // stay aligned as putLarge keeps them.
     size_t wanted = 0, n = 0;
     do {
-        wanted = bufferSize - used_;
+        wanted = capacity_ - used_;
         n = src.read(buffer_.get() + used_, wanted);
         used_ += n;
-        if (used_ == bufferSize)
+        if (used_ == capacity_)
             drain();
     } while (n == wanted);
     return true;
@@ -429,7 +430,7 @@ bool TextStream::close()
     // can still empty its file.
     if (!ok_)
         return false;
-    used_ = bufferSize;
+    used_ = capacity_;
     ok_ = std::fclose(file_.release()) == 0;
     return ok_;
 }

@@ -255,7 +255,7 @@ public:
     // Bytes written unchanged.
     void putRaw(std::string_view bytes)
     {
-        if (bytes.size() < bufferSize - used_) {
+        if (bytes.size() < capacity_ - used_) {
             std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
             used_ += bytes.size();
             return;
@@ -282,9 +282,13 @@ public:
 
 private:
     static constexpr size_t bufferSize = size_t{1} << 16;
+    // A memory stream's bytes are only copied, so a small buffer costs
+    // little; a large one would leave pages of every stream touched.
+    static constexpr size_t memoryBufferSize = size_t{1} << 12;
 
     bool opened(std::FILE* f);
-    void makeRoom();
+    // An empty buffer of `capacity` bytes.
+    void makeRoom(size_t capacity);
     void drain();
     // The bytes that do not fit in what is left of the buffer.
     void putLarge(std::string_view bytes);
@@ -293,9 +297,10 @@ private:
     // library's own buffer would only add a copy of every byte.
     FilePtr file_;
     // Bytes written but not yet handed to the file: the first used_ of
-    // bufferSize. A stream that is not open has no room, so every write
+    // capacity_. A stream that is not open has no room, so every write
     // takes the path that drops it.
     std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = bufferSize;
     size_t used_ = bufferSize;
     bool ok_ = true;
     bool kept_ = false;  // opened by openKept and not emptied since

@@ -2,8 +2,9 @@
 // Converting one document into a Quazel document, in the running process:
 // the bytes or the path of a WordPerfect 4.2/5.0 or WordStar document in,
 // the Quazel bytes, the complaints and a status out. Each call runs on fresh
-// state in memory, writes no file and throws nothing, so calls may run on
-// several threads at once.
+// state, writes no file of its own (convert and convertFile keep everything
+// in memory; convertTo and convertFileTo write the document to the caller's
+// descriptor) and throws nothing, so calls may run on several threads at once.
 
 #include <chrono>
 #include <cstddef>
@@ -41,6 +42,11 @@ struct Options {
     // How many complaints Result::complaints keeps (the first ones); a
     // damaged document can draw one from every few bytes. All are counted.
     std::size_t complaintsKept = 1000;
+    // convertTo and convertFileTo only: an input up to this many bytes keeps
+    // the groups' streams in memory, a larger one (or a file of unknown
+    // size) in unnamed temporary files that vanish when closed, so that a
+    // large document's text is not held twice in fresh memory.
+    std::size_t groupsInMemoryUpTo = std::size_t{1} << 20;
 };
 struct Complaint { std::string text; int row = 0; int page = 0; };
 enum class Status { converted, convertedWithComplaints, failed };
@@ -59,4 +65,9 @@ struct Result {
 // Neither throws; each call runs on fresh state, touches no file but the one it reads, so calls run on threads.
 Result convert(std::string_view bytes, Format format, const Options& options = {});
 Result convertFile(const std::string& path, Format format, const Options& options = {});
+// The same, the document written to the open descriptor fd from where it
+// stands (fd stays open and the caller's), Result::output left empty. When
+// the conversion fails, fd may have received the start of the document.
+Result convertTo(std::string_view bytes, Format format, int fd, const Options& options = {});
+Result convertFileTo(const std::string& path, Format format, int fd, const Options& options = {});
 }  // namespace qz

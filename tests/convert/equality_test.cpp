@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "bench/docgen.h"
@@ -72,6 +73,40 @@ size_t programComplaints(const std::string& err)
     return count;
 }
 
+// What the library writes to a file: its result, and the file's bytes in
+// its output.
+template <typename Convert>
+qz::Result throughFile(Convert convert)
+{
+    qz::FilePtr file(std::tmpfile());
+    if (!file)
+        return {};
+    qz::Result r = convert(fileno(file.get()));
+    std::rewind(file.get());
+    char block[1 << 16];
+    size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file.get())) > 0)
+        r.output.append(block, n);
+    return r;
+}
+
+// The same document written to a file by convertTo, its groups in memory
+// or in temporary files, is the one returned; failed, it has the same error.
+void expectSameThroughFile(const Document& doc, qz::Options options, const qz::Result& inMemory)
+{
+    for (bool groupsInFiles : {false, true}) {
+        SCOPED_TRACE(groupsInFiles ? "written to a file, groups in files" : "written to a file, groups in memory");
+        options.groupsInMemoryUpTo = groupsInFiles ? 0 : doc.bytes.size();
+        qz::Result r = throughFile([&](int fd) { return qz::convertTo(doc.bytes, doc.format, fd, options); });
+        EXPECT_EQ(r.status, inMemory.status);
+        EXPECT_EQ(r.complaintCount, inMemory.complaintCount);
+        EXPECT_EQ(r.error, inMemory.error);
+        if (r.status != qz::Status::failed) {
+            EXPECT_EQ(r.output, inMemory.output);
+        }
+    }
+}
+
 void expectSameAsProgram(const Document& doc, const qz::Options& options)
 {
     SCOPED_TRACE(doc.name + " with " + describe(options));
@@ -87,6 +122,7 @@ void expectSameAsProgram(const Document& doc, const qz::Options& options)
         EXPECT_EQ(r.status, qz::Status::failed);
         EXPECT_EQ(r.error, programError(program.err));
     }
+    expectSameThroughFile(doc, options, r);
 }
 
 void expectAllSameAsPrograms(const std::vector<Document>& docs)
@@ -128,7 +164,8 @@ TEST(SameAsPrograms, ManyComplaints)
 
 TEST(SameAsPrograms, GeneratedDocuments) { expectAllSameAsPrograms(qztest::generatedDocuments()); }
 
-// A document read from its file gives what its bytes give.
+// A document read from its file gives what its bytes give, whether it is
+// returned or written to a file.
 TEST(SameAsPrograms, FileAndBytesAlike)
 {
     qztest::ScratchDir dir;
@@ -140,6 +177,15 @@ TEST(SameAsPrograms, FileAndBytesAlike)
         EXPECT_EQ(fromFile.status, fromBytes.status);
         EXPECT_EQ(fromFile.output, fromBytes.output);
         EXPECT_EQ(fromFile.complaintCount, fromBytes.complaintCount);
+        for (std::size_t inMemory : {std::size_t{0}, doc.bytes.size()}) {
+            qz::Options options;
+            options.groupsInMemoryUpTo = inMemory;
+            qz::Result written = throughFile(
+                [&](int fd) { return qz::convertFileTo((dir.path() / "doc").string(), doc.format, fd, options); });
+            EXPECT_EQ(written.status, fromBytes.status);
+            EXPECT_EQ(written.output, fromBytes.output);
+            EXPECT_EQ(written.complaintCount, fromBytes.complaintCount);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -179,6 +180,26 @@ TEST(Results, NoFileOpened)
         std::fclose(probe);
     for (const qz::Result& r : results)
         EXPECT_NE(r.status, qz::Status::failed) << r.error;
+}
+
+// A document written to a descriptor leaves the caller's descriptor open,
+// and one that cannot be written to fails, nothing thrown.
+TEST(Results, WrittenToADescriptor)
+{
+    qztest::ScratchDir dir;
+    int fd = ::open("out", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    qz::Result r = qz::convertTo("Hi\n", qz::Format::wp42, fd);
+    EXPECT_EQ(r.status, qz::Status::converted) << r.error;
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(::write(fd, "y", 1), 1) << "the descriptor stays open";
+    EXPECT_EQ(::close(fd), 0);
+    EXPECT_EQ(qztest::readFile("out"), "x" + qz::convert("Hi\n", qz::Format::wp42).output + "y");
+
+    qz::Result closed = qz::convertTo("Hi\n", qz::Format::wp42, fd);
+    EXPECT_EQ(closed.status, qz::Status::failed);
+    EXPECT_EQ(closed.error, "can't write output: Bad file descriptor");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/support/fixtures.h"
+#include "qz/convert.h"
 #include "tests/qzconv/qzconv_rig.h"
 
 namespace fs = std::filesystem;
@@ -179,6 +180,36 @@ TEST(Cli, AFailedConversionLeavesNothingBehind)
     EXPECT_NE(r["error"].get<std::string>().find("too many trickmacros"), std::string::npos) << r;
     EXPECT_NE(o.err.find("qzconv: docs/a.ws: failed: "), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("0 converted, 0 with complaints, 1 failed, 0 skipped"), std::string::npos);
+}
+
+// A document above a megabyte goes straight into its output's file: the
+// same bytes as in memory, its size in the report, and nothing left behind
+// where it fails.
+TEST(Cli, LargeDocumentsAreWrittenAsTheyConvert)
+{
+    ScratchDir dir;
+    std::string doc;
+    while (doc.size() <= (std::size_t{1} << 20))
+        doc += "Line of a long WordStar document.\r\n";
+    writeFile("big.ws", doc);
+    qzconvtest::Outcome o = qzconv("big.ws --report r.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::string expected = qz::convert(doc, qz::Format::ws).output;
+    EXPECT_EQ(readFile("big.QZD"), expected);
+    EXPECT_EQ(readReport("r.jsonl").at(0)["bytes_out"], expected.size());
+
+    std::string macros;
+    for (int i = 0; i < 30; ++i)
+        macros += "word" + std::to_string(i) + " 7 a\n";
+    writeFile("macros.tm", macros);
+    fs::create_directories("fail");
+    fs::copy_file("big.ws", "fail/big.ws");
+    o = qzconv("--trick macros.tm fail/big.ws --report f.jsonl");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(filesBelow("fail"), Names{"big.ws"});
+    nlohmann::json r = readReport("f.jsonl").at(0);
+    EXPECT_EQ(r["status"], "failed");
+    EXPECT_NE(r["error"].get<std::string>().find("too many trickmacros"), std::string::npos) << r;
 }
 
 TEST(Cli, SigtermLeavesOnlyWholeOutputs)

@@ -12,7 +12,6 @@
 #include "tests/support/fixtures.h"
 #include "qzconv/output.h"
 
-namespace fs = std::filesystem;
 using qzconv::WriteResult;
 using Names = std::vector<std::string>;
 
