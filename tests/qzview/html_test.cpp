@@ -30,8 +30,8 @@ const char* const pieces[] = {
     "<tr><th>PL</th><td>132</td></tr>",
     "<h2>Main text</h2>",
     "<div class=\"l up\">    <a class=\"ref\" id=\"ref-33\" href=\"#note-33\" title=\"note !\">!</a></div>",
-    "<div class=\"l b\">a <span class=\"bd\">bold words</span> <span class=\"fo\" title=\"FOREIGN\">é</span>"
-    "<span class=\"tab\" title=\"tab\">\u2192</span>x</div>",
+    ("<div class=\"l b\">a <span class=\"bd\">bold words</span> <span class=\"fo\" title=\"FOREIGN\">é</span>"
+     "<span class=\"tab\" title=\"tab\">\u2192</span>x</div>"),
     "<hr class=\"page\" title=\"page end\">",
     "<div class=\"l dn\"> 2</div>",
     "<section class=\"box hf\">\n<h2>Header, page selector D</h2>",
