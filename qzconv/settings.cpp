@@ -29,6 +29,8 @@ std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostre
     s.options.summary = c.summary;
     s.options.smallScripts = c.smallScripts;
     s.format = chosenFormat(c.format);
+    // A format named is the reading asked for, whatever the prefix says.
+    s.options.otherWordPerfectAs50 = c.format == FormatChoice::wp50;
     if (c.trickFile) {
         InputFile trick = readInput(*c.trickFile);
         if (!trick.ok) {
