@@ -1,7 +1,8 @@
 // Opening perfconv's streams: the input, the output and the temporary files
 // of the three groups. Files are told apart by identity, so that nothing the
 // run reads, nor a temporary file, becomes the output, whatever links lead
-// there; the output is emptied only once every check has passed.
+// there; the output is emptied only once every check has passed (an input
+// of another WordPerfect version leaves it untouched).
 
 #include <cerrno>
 #include <cstring>
@@ -57,6 +58,7 @@ void openTemp(Perfconv& s, const qz::Writer::GroupTemp& t)
 void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
     openInput(s, argv[1]);
+    refuseOtherVersions(s);
     openOutput(s, argv[2]);
     openTemps(s);
     if (!s.outFile.empty())

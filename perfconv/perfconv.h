@@ -129,7 +129,10 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 // Opens the temporary streams of the three groups.
 void openTemps(Perfconv& s);
 
-// Version detection and dispatch.
+// Version detection and dispatch. refuseOtherVersions is fatal for a file
+// whose prefix names another WordPerfect than 5.x (WordPerfect 6, for
+// Macintosh, ...), which the 5.0 reading would empty of its text.
+void refuseOtherVersions(Perfconv& s);
 void translate(Perfconv& s);
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);

@@ -14,6 +14,8 @@ std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostre
     s.options.summary = c.summary;
     s.options.smallScripts = c.smallScripts;
     s.format = c.format;
+    // A format named is the reading asked for, whatever the prefix says.
+    s.options.otherWordPerfectAs50 = c.format == qz::Format::wp50;
     if (c.trickFile) {
         InputFile trick = readInput(*c.trickFile);
         if (!trick.ok) {
