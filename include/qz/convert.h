@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include <qz/format.h>
+
 namespace qz {
 
-enum class Format { wp42, wp50, ws };
 enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported };
 struct Detection {
     Kind kind = Kind::unsupported;
