@@ -45,7 +45,7 @@ void openOutput(Perfconv& s, const std::string& out)
     }
 }
 
-void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
+void openTemp(Perfconv& s, const qz::Writer::GroupTemp& t)
 {
     if (!s.w.tempfile(t.g, t.base)) {
         messageLine(s, errno);
@@ -68,7 +68,7 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 void openTemps(Perfconv& s)
 {
     std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-    for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+    for (const qz::Writer::GroupTemp& t : s.w.groupTemps())
         openTemp(s, t);
 }
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "writer/complaints.h"
-#include "writer/diagnostics.h"
+#include "io/stream.h"
 #include "perfconv/shared.h"
-#include "writer/stream.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
+#include "writer/complaints.h"
+#include "writer/diagnostics.h"
 #include "writer/writer.h"
 
 namespace perfconv {

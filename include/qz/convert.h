@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include <qz/format.h>
+
 namespace qz {
 
-enum class Format { wp42, wp50, ws };
 // unsupported: a document of a kind not converted (WordPerfect 6, PDF, ...);
 // notADocument: no document at all (an image, an archive, an empty file).
 enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported, notADocument };
