@@ -65,7 +65,15 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
-    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in) const;
+    // Converts the document at path; bytes receives its bytes when it was
+    // read whole.
+    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in,
+                               std::string& bytes) const;
+    // The self-check of a converted document into the record, for the
+    // input's bytes (or, where they are not at hand, the file at path) and
+    // the output document.
+    void checkWords(DocRecord& r, const std::string& path, std::string_view bytes, qz::Format format,
+                    std::string_view document) const;
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so.
     bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);

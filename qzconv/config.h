@@ -28,6 +28,7 @@ struct Config {
     bool strict = false;
     double timeoutSeconds = 60;        // 0: no deadline
     bool preview = false;
+    bool selfCheck = true;             // words in, words out (--no-self-check turns it off)
 
     bool fromStandardInput() const { return inputs.size() == 1 && inputs.front() == "-"; }
 };

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "qzconv/input.h"
+
 namespace qzconv {
 
 namespace {
@@ -41,7 +43,10 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
 {
     switch (w.result) {
     case WriteResult::written:
-        r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+        if (r.words && r.words->suspect)
+            r.status = DocStatus::suspect;
+        else
+            r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
         break;
     case WriteResult::exists: r.status = DocStatus::exists; break;
     case WriteResult::failed:
@@ -83,7 +88,10 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             if (streamed(in)) {
                 done = streamOutput(job, file, name, r, result, format, in);
             } else {
-                result = convertDocument(file.path, format, in);
+                std::string bytes;
+                result = convertDocument(file.path, format, in, bytes);
+                if (result.status != qz::Status::failed)
+                    checkWords(r, file.path, bytes, format, result.output);
                 done = writeOutput(job, file, name, r, result, in);
             }
         }
@@ -93,7 +101,8 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
         finish(r, result.complaints);
 }
 
-qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in,
+                                       std::string& bytes) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
@@ -102,13 +111,28 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
     // fewer calls to the system.
     if (size > wholeReadLimit)
         return qz::convertFile(path, format, options);
-    InputFile bytes = readKnownInput(path, size);
-    if (!bytes.ok) {
+    InputFile read = readKnownInput(path, size);
+    if (!read.ok) {
         qz::Result failed;
-        failed.error = "can't read " + path + ": " + bytes.error;
+        failed.error = "can't read " + path + ": " + read.error;
         return failed;
     }
-    return qz::convert(bytes.bytes, format, options);
+    bytes = std::move(read.bytes);
+    return qz::convert(bytes, format, options);
+}
+
+void ArchiveRun::checkWords(DocRecord& r, const std::string& path, std::string_view bytes, qz::Format format,
+                            std::string_view document) const
+{
+    if (!c_.selfCheck)
+        return;
+    std::optional<MappedFile> mapped;
+    if (bytes.empty() && r.bytesIn > 0)
+        bytes = mapped.emplace(path).bytes();
+    r.words = qzconv::checkWords(bytes, format, document);
+    // Trick macros turn words into characters of another font on purpose.
+    if (settings_.options.trickMacros)
+        r.words->suspect = false;
 }
 
 bool ArchiveRun::streamed(const struct stat& input) const
@@ -144,6 +168,9 @@ bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
             return false;
         written = static_cast<uint64_t>(st.st_size);
+        // The output is open for writing only; it is read again by its
+        // descriptor's name.
+        checkWords(r, file.path, {}, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
         return true;
     };
     OutputSettings out{outputMode_, input.st_mtim, c_.force};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qzconv/status.h"
+#include "qzconv/words.h"
 
 namespace qzconv {
 
@@ -34,6 +35,7 @@ struct DocRecord {
     double milliseconds = 0;
     std::string error;  // why it failed or was refused
     bool named = false; // named on the command line
+    std::optional<WordCheck> words;  // the self-check of a converted document
 };
 
 inline constexpr size_t maxReportedComplaints = 3;

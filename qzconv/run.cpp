@@ -167,11 +167,23 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;
     }
+    DocStatus status =
+        r.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+    if (c.selfCheck && !settings->options.trickMacros) {
+        WordCheck words = checkWords(bytes, *format, r.output);
+        if (words.suspect) {
+            status = DocStatus::suspect;
+            if (!c.quiet)
+                err << "qzconv: standard input: " << statusReason(status, "", keptText(words)) << '\n';
+        }
+    }
     if (!writeAll(out, r.output)) {
         err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
         return 2;
     }
-    return c.strict && r.status == qz::Status::convertedWithComplaints ? 2 : 0;
+    Tally tally;
+    tally.add(status, true);
+    return exitStatus(tally, c.strict, false);
 }
 
 }  // namespace qzconv
