@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/stream.h"
 #include "writer/host.h"
-#include "writer/stream.h"
 #include "writer/writer.h"
 
 namespace qztest {
