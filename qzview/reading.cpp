@@ -538,10 +538,13 @@ Rendering renderReadingView(const Outline& o, std::string_view title)
 
     std::vector<LineBlock> blocks;
     for (const Section& s : o.sections) {
-        if (s.kind != SectionKind::Main)
+        if (s.kind != SectionKind::Main && s.kind != SectionKind::Separator)
             continue;
+        // The note separator is not shown (the notes have a rule of their
+        // own), but what in it could not be read is told all the same.
         std::vector<LineBlock> more = readBlocks(s.body, damage);
-        blocks.insert(blocks.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        if (s.kind == SectionKind::Main)
+            blocks.insert(blocks.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         if (!s.closed)
             ++damage.unclosed;
     }
