@@ -15,6 +15,7 @@
 #include "writer/stream.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
+#include "perfconv/wp60/state6.h"
 #include "writer/writer.h"
 
 namespace perfconv {
@@ -115,6 +116,7 @@ public:
     SharedState shared;
     Trans4State t4;
     Trans5State t5;
+    Trans6State t6;
 };
 
 // Runs perfconv on the arguments (args[0] the program name) and returns the

@@ -1,5 +1,5 @@
 #pragma once
-// The state both WordPerfect translators share for a whole run: which of
+// The state the WordPerfect translators share for a whole run: which of
 // them reads the document, how deep codes carrying text are nested, and the
 // identifiers of the notes.
 
@@ -8,7 +8,7 @@
 namespace perfconv {
 
 // The WordPerfect version the document is read as.
-enum class Format { wp42, wp50 };
+enum class Format { wp42, wp50, wp60 };
 
 // How deep codes that carry text (centring, attributes, indents, headers,
 // notes, boxes, one-item scripts) may nest inside one another. Each level
