@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "writer/complaints.h"
-#include "writer/diagnostics.h"
+#include "io/stream.h"
 #include "perfconv/shared.h"
-#include "writer/stream.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
 #include "perfconv/wp60/state6.h"
+#include "writer/complaints.h"
+#include "writer/diagnostics.h"
 #include "writer/writer.h"
 
 namespace perfconv {
@@ -33,6 +33,9 @@ struct Options {
     int16_t MarginOffset = 10;
     int16_t Truncate = 0;
     int16_t SummaryComment = 0;
+    // A file whose prefix names WordPerfect 6 is read as 5.0 all the same
+    // (the library's reading asked for by qzconv --format wp50).
+    bool otherWordPerfectAs50 = false;
 };
 
 // The writer perfconv needs: three groups, margins from the margin offset,
@@ -131,7 +134,10 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 // Opens the temporary streams of the three groups.
 void openTemps(Perfconv& s);
 
-// Version detection and dispatch.
+// Version detection and dispatch. refuseOtherVersions is fatal for a file
+// whose prefix names another WordPerfect than 5.x (WordPerfect 6, for
+// Macintosh, ...), which the 5.0 reading would empty of its text.
+void refuseOtherVersions(Perfconv& s);
 void translate(Perfconv& s);
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);

@@ -1,13 +1,12 @@
 // Version detection and dispatch: a WordPerfect 5.0 file begins with 0xFF and
 // a prefix that is skipped, a WordPerfect 6 file has the same mark and a
-// prefix naming version 6; any other file is WordPerfect 4.2.
-
-#include <array>
+// prefix naming version 6; any other file is WordPerfect 4.2. A prefix that
+// names another WordPerfect is refused before anything is written.
 
 #include "perfconv/perfconv.h"
+#include "perfconv/version.h"
 #include "perfconv/wp42/trans4.h"
 #include "perfconv/wp50/trans5.h"
-#include "perfconv/wp60/prefix6.h"
 #include "perfconv/wp60/trans6.h"
 
 namespace perfconv {
@@ -17,22 +16,30 @@ constexpr uint8_t wp5Mark = 0xFF;
 // The bytes of the prefix read before its rest is skipped: the mark, the
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
-// Whether the prefix names WordPerfect 6 or later, whose document area the
-// 6.x translator reads.
-bool isWp6(Perfconv& s)
+
+WpcVersion versionOf(Perfconv& s)
 {
-    std::array<char, 16> head{};
-    size_t n = s.inFile.readAt(0, head.data(), head.size());
-    return isWp6Prefix({head.data(), n});
+    char head[prefixHeadLength];
+    size_t n = s.inFile.readAt(0, head, sizeof head);
+    return wpcVersion({head, n});
 }
 
 }  // namespace
 
+void refuseOtherVersions(Perfconv& s)
+{
+    char head[prefixHeadLength];
+    size_t n = s.inFile.readAt(0, head, sizeof head);
+    std::string reason = otherVersionReason({head, n});
+    if (!reason.empty() && wpcVersion({head, n}) != WpcVersion::wp6)
+        s.croak(reason + ", not 4.2 or 5.x:", s.inName);
+}
+
 void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
-    if (static_cast<uint8_t>(ch) == wp5Mark && isWp6(s)) {
-        s.shared.format = Format::wp60;
+    if (static_cast<uint8_t>(ch) == wp5Mark && !s.opt.otherWordPerfectAs50 && versionOf(s) == WpcVersion::wp6) {
+        s.shared.format = Format::wp6;
         translate6Document(s);
     } else if (static_cast<uint8_t>(ch) == wp5Mark) {
         s.shared.format = Format::wp50;

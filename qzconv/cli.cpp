@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* versionText = "qzconv 1.0";
 
-const std::map<std::string, FormatChoice> formatNames{
-    {"auto", FormatChoice::detect}, {"wp42", FormatChoice::wp42}, {"wp50", FormatChoice::wp50}, {"ws", FormatChoice::ws}};
+const std::map<std::string, std::optional<qz::Format>> formatNames{
+    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"wp6", qz::Format::wp6}, {"ws", qz::Format::ws}};
 
 void defineOptions(CLI::App& app, Config& c, std::string& format)
 {
@@ -25,9 +25,9 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("-j,--jobs", c.jobs, "convert N documents at once (default: the machine's cores)")
         ->option_text("N")
         ->check(CLI::Range(1u, 1024u));
-    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50 or ws")
+    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50, wp6 or ws")
         ->option_text("FORMAT")
-        ->check(CLI::IsMember({"auto", "wp42", "wp50", "ws"}));
+        ->check(CLI::IsMember({"auto", "wp42", "wp50", "wp6", "ws"}));
     app.add_option("--margin", c.margin, "WordPerfect: the left margin column of every line (default 10)")
         ->option_text("N");
     app.add_flag("--whole-lines", c.wholeLines, "WordPerfect: write lines longer than 77 columns whole");
@@ -36,7 +36,7 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("--trick", c.trickFile, "WordStar: the trick macro file")->option_text("FILE");
     app.add_flag("--force", c.force, "replace outputs that exist already");
     app.add_option("--report", c.reportFile, "write one JSON line for each document to FILE")->option_text("FILE");
-    app.add_flag("--strict", c.strict, "count complaints and skipped documents as failures");
+    app.add_flag("--strict", c.strict, "count complaints, suspect documents and documents not converted as failures");
     app.add_option("--timeout", c.timeoutSeconds, "give up on a document after SECONDS (default 60; 0: never)")
         ->option_text("SECONDS")
         ->check(CLI::NonNegativeNumber);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "perfconv/cells.h"
 #include "perfconv/operands.h"
 #include "perfconv/wp60/report6.h"
 
@@ -147,28 +148,8 @@ void pageEnd6(Perfconv& s, bool soft)
 
 void tableRow6(Perfconv& s)
 {
-    Passage6& p = s.t6.passage;
-    if (p.rowOpen)
-        hardReturn6(s);
-    p.inTable = true;
-    p.rowOpen = true;
-}
-
-void tableCell6(Perfconv& s)
-{
-    if (s.t6.passage.rowOpen)
-        s.w.doTab();
-    else
-        tableRow6(s);
-}
-
-void tableOff6(Perfconv& s)
-{
-    Passage6& p = s.t6.passage;
-    if (p.rowOpen)
-        hardReturn6(s);
-    p.inTable = false;
-    p.rowOpen = false;
+    tableRow(s);
+    tableCell(s);
 }
 
 void doEOLGroup6(Perfconv& s, const Group6& g)
@@ -180,9 +161,9 @@ void doEOLGroup6(Perfconv& s, const Group6& g)
     case 0x04: case 0x05: case 0x07: case 0x17: case 0x18: case 0x19: case 0x1A: case 0x1B: hardReturn6(s); break;
     case 0x06: case 0x08: hardReturn6(s); pageEnd6(s, true); break;  // hard end of line or column at a page end
     case 0x09: case 0x1C: pageEnd6(s, false); break;  // hard end of page
-    case 0x0A: tableCell6(s); break;
+    case 0x0A: tableCell(s); break;
     case 0x0B: case 0x0C: case 0x0D: case 0x0E: case 0x0F: case 0x10: tableRow6(s); break;
-    case 0x11: case 0x12: case 0x13: tableOff6(s); break;
+    case 0x11: case 0x12: case 0x13: tableEnd(s); break;
     default: complainOnce(s, groupKind(g.code, g.sub), "unanticipated code: " + codeName(g.code, g.sub)); break;
     }
 }

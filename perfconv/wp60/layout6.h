@@ -17,11 +17,8 @@ void softReturn6(Perfconv& s);
 // a soft page end (the end of a page that WordPerfect filled).
 void pageEnd6(Perfconv& s, bool soft);
 
-// Table rows and cells: a tab between the cells of a row, a hard return at
-// the end of each row.
+// A table row code, which also begins the row's first cell.
 void tableRow6(Perfconv& s);
-void tableCell6(Perfconv& s);
-void tableOff6(Perfconv& s);
 
 // The end-of-line group 0xD0: returns, page ends and table codes.
 void doEOLGroup6(Perfconv& s, const Group6& g);

@@ -58,7 +58,9 @@ void translatePacket6(Perfconv& s, const std::vector<Span6>& blocks)
 {
     Passage6 passage = s.t6.passage;
     Attributes6 attrs = s.t6.attrs;
+    TableCells cells = s.shared.cells;
     s.t6.passage = {};
+    s.shared.cells = {};
     s.t6.attrs.on &= ~scriptBits;
     s.t6.attrs.script = 0;
     for (const Span6& b : blocks) {
@@ -67,6 +69,7 @@ void translatePacket6(Perfconv& s, const std::vector<Span6>& blocks)
     }
     restoreAttributes6(s, attrs);
     s.t6.passage = passage;
+    s.shared.cells = cells;
 }
 
 void doCharacterGroup6(Perfconv& s, const Group6& g)

@@ -37,13 +37,6 @@ bool reaches(Perfconv& s, int64_t end)
 
 }  // namespace
 
-bool isWp6Prefix(std::string_view head)
-{
-    constexpr std::string_view mark = "\xFFWPC";
-    return head.size() >= headSize && head.substr(0, mark.size()) == mark && head[8] == 1 && head[9] == 0x0A &&
-           head[10] == 2;
-}
-
 Prefix6 readPrefix6(Perfconv& s)
 {
     std::array<unsigned char, headSize> head{};

@@ -22,10 +22,6 @@ constexpr uint8_t textPacket = 0x08;      // a sub-document: note, header, box t
 constexpr uint8_t summaryPacket = 0x12;   // the extended document summary
 constexpr uint8_t commentPacket = 0x1B;   // a comment
 
-// Whether the first bytes of the file name WordPerfect 6 or later: FF "WPC",
-// product 1, file type 0x0A, major version 2.
-bool isWp6Prefix(std::string_view head);
-
 // Reads the head and the packet descriptors into the translator's state.
 // A damaged index is reported; the descriptors read before the damage are
 // kept.

@@ -23,8 +23,6 @@ struct Packet6 {
 struct Passage6 {
     int deleted = 0;             // open undo codes of deleted text
     bool numberShown = false;    // between a note number's display on and off
-    bool inTable = false;        // a table has begun
-    bool rowOpen = false;        // a row of the table has begun
 };
 
 // The attributes that are on, the order the font attributes came on in and

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "perfconv/cells.h"
 #include "perfconv/charpath.h"
 #include "perfconv/operands.h"
 #include "perfconv/wp60/attr6.h"
@@ -148,9 +149,9 @@ void singleByte6(Perfconv& s, uint8_t b)
     case 0xBA: case 0xBB: case 0xBC: case 0xCD: case 0xCF: lineEnd(s, softReturn6); break;
     case 0xCE: lineEnd(s, softReturnAtPageEnd); break;
     case 0xB4: case 0xC7: lineEnd(s, hardPage); break;
-    case 0xBD: case 0xBE: case 0xBF: tableOff6(s); break;
+    case 0xBD: case 0xBE: case 0xBF: tableEnd(s); break;
     case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xC4: case 0xC5: tableRow6(s); break;
-    case 0xC6: tableCell6(s); break;
+    case 0xC6: tableCell(s); break;
     case 0x88: case 0x8C: case 0x90: case 0xB0: case 0xB3: break;  // seen in documents, no text
     default: complainOnce(s, codeKind(b), "unanticipated code: " + codeName(b)); break;
     }
