@@ -6,8 +6,11 @@
 
 #include <chrono>
 
+#include "qzconv/checksum.h"
 #include "qzconv/input.h"
+#include "qzconv/json.h"
 #include "qzconv/naming.h"
+#include "qzconv/previous.h"
 #include "qzview/render.h"
 
 namespace qzconv {
@@ -110,12 +113,14 @@ DocStatus statusOfKind(qz::Kind kind)
 
 }  // namespace
 
-ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
-                       std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
+ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs,
+                       const ReportFile* reportFile, std::ostream& out, std::ostream& err, std::optional<size_t> total,
+                       std::atomic<bool>& stop)
     : c_(config),
       settings_(std::move(settings)),
       inputs_(std::move(inputs)),
-      report_(reportFile),
+      earlier_(reportFile != nullptr ? &reportFile->earlier() : nullptr),
+      report_(reportFile != nullptr ? reportFile->fd() : -1),
       out_(out),
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
@@ -142,7 +147,7 @@ int ArchiveRun::execute()
                 console_.message(path + ": passed over: " + why);
         },
         [this] { return stop_.load(); }};
-    Walker walker(c_.recursive, c_.outDir.has_value(), handlers);
+    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base);
     walker.walk(c_.inputs);
     pool_.wait();
     console_.stop();
@@ -200,10 +205,11 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
 {
     std::lock_guard lock(mutex_);
+    char end = c_.nullSeparated ? '\0' : '\n';
     if (s.error.empty())
-        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << '\n';
+        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << end;
     else
-        out_ << "unreadable\t" << s.error << '\t' << file.path << '\n';
+        out_ << "unreadable\t" << s.error << '\t' << file.path << end;
 }
 
 void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
@@ -286,31 +292,46 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
     r.output = outputPath(job, file, name);
     qz::Result result;
     bool done = true;
+    struct stat in {};
+    if (sorting.status)
+        in = *sorting.status;
+    else if (stat(file.path.c_str(), &in) != 0)
+        in.st_mode = 0;
+    bool update = false;
     // What stands in the output's place is looked at first, so that a rerun
     // passes over the documents it converted before.
-    if (!outputBlocked(job, file, name, r)) {
-        struct stat in {};
-        if (sorting.status)
-            in = *sorting.status;
-        else if (stat(file.path.c_str(), &in) != 0)
-            in.st_mode = 0;
+    if (!outputBlocked(job, name, in, r, update)) {
         if (!S_ISREG(in.st_mode)) {
             r.status = DocStatus::failed;
             r.error = "cannot be read any more";
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
+            r.mtimeInNs = mtimeNs(in);
             qz::Format format = *qz::formatFor(sorting.kind);
+            bool replace = c_.force || update;
             if (streamed(in)) {
-                done = streamOutput(job, file, name, r, result, format, in);
+                done = streamOutput(job, file, name, r, result, format, in, replace);
             } else {
                 result = convertDocument(file.path, format, in);
-                done = writeOutput(job, file, name, r, result, in);
+                done = writeOutput(job, file, name, r, result, in, replace);
             }
+            if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
+                r.status = DocStatus::updated;
         }
     }
+    if (c_.checksums)
+        addChecksums(job, file, name, r);
     r.milliseconds = millisecondsSince(start);
     if (done)
         finish(r, result.complaints);
+}
+
+void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const std::string& name,
+                              DocRecord& r) const
+{
+    r.sha256In = sha256OfFile(AT_FDCWD, file.path);
+    if (r.status != DocStatus::failed && r.status != DocStatus::refused)
+        r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
@@ -331,16 +352,33 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
     return qz::convert(bytes.bytes, format, options);
 }
 
-bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r)
+bool ArchiveRun::outputBlocked(const FolderJob& job, const std::string& name, const struct stat& input, DocRecord& r,
+                               bool& update)
 {
-    Standing standing = whatStandsAt({job.out.fd(), job.outReal, name}, file.dev, file.ino, inputs_);
+    Standing standing = whatStandsAt({job.out.fd(), job.outReal, name}, input.st_dev, input.st_ino, inputs_);
     if (standing.occupant == Occupant::input) {
         r.status = DocStatus::refused;
         r.error = standing.why;
         return true;
     }
     if (standing.occupant == Occupant::earlierFile && !c_.force) {
+        std::string key;
+        appendJsonString(key, r.input);
+        const KnownRow* known = earlier_ != nullptr ? earlier_->find(key) : nullptr;
+        struct stat output {};
+        Rerun rerun = Rerun::keep;
+        if (S_ISREG(input.st_mode) && fstatat(job.out.fd(), name.c_str(), &output, AT_SYMLINK_NOFOLLOW) == 0)
+            rerun = rerunOf(known != nullptr ? known->recorded : std::nullopt, input, output);
+        if (rerun == Rerun::update) {
+            update = true;
+            return false;
+        }
+        if (rerun == Rerun::keepEdited && !c_.quiet)
+            console_.message("qzconv: " + r.input + ": changed since its conversion, but its output " + *r.output +
+                             " is newer still (edited?): left alone; --force replaces it");
         r.status = DocStatus::exists;
+        if (known != nullptr)
+            r.previous = known->row;
         struct stat page {};
         if (c_.preview && fstatat(job.out.fd(), (name + ".html").c_str(), &page, AT_SYMLINK_NOFOLLOW) == 0)
             r.preview = *r.output + ".html";
@@ -350,7 +388,7 @@ bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, cons
 }
 
 void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              const std::string& document, const struct stat& input)
+                              const std::string& document, const struct stat& input, bool replace)
 {
     std::string pageName = name + ".html";
     Standing standing = whatStandsAt({job.out.fd(), job.outReal, pageName}, input.st_dev, input.st_ino, inputs_);
@@ -358,7 +396,7 @@ void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const
         r.error = "preview refused: " + standing.why;
         return;
     }
-    if (standing.occupant == Occupant::earlierFile && !c_.force) {
+    if (standing.occupant == Occupant::earlierFile && !replace) {
         r.preview = *r.output + ".html";
         return;
     }
@@ -367,7 +405,7 @@ void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const
         r.error = "no preview: " + page.message;
         return;
     }
-    OutputSettings settings{outputMode_, input.st_mtim, c_.force};
+    OutputSettings settings{outputMode_, input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), pageName, page.output, settings, temps_, stop_);
     if (w.result == WriteResult::written || w.result == WriteResult::exists)
         r.preview = *r.output + ".html";
@@ -396,22 +434,22 @@ bool ArchiveRun::streamed(const struct stat& input) const
 }
 
 bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             const qz::Result& result, const struct stat& input)
+                             const qz::Result& result, const struct stat& input, bool replace)
 {
     if (!takeResult(r, result))
         return true;
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    OutputSettings out{outputMode_, input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
     if (w.result == WriteResult::written)
         r.bytesOut = result.output.size();
     bool done = settle(r, w, result.status);
     if (w.result == WriteResult::written && c_.preview)
-        writePreview(job, file, name, r, result.output, input);
+        writePreview(job, file, name, r, result.output, input, replace);
     return done;
 }
 
 bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              qz::Result& result, qz::Format format, const struct stat& input)
+                              qz::Result& result, qz::Format format, const struct stat& input, bool replace)
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     bool converted = false;
@@ -425,7 +463,7 @@ bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const
         written = static_cast<uint64_t>(st.st_size);
         return true;
     };
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    OutputSettings out{outputMode_, input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
     if (converted && !takeResult(r, result))
         return true;

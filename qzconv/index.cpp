@@ -44,7 +44,7 @@ std::string rowOf(const DocRecord& r, const std::string& outDir)
                       htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" + status +
                       "</td><td>" + complaintsCell(r) + "</td><td>";
     bool written = r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints ||
-                   r.status == DocStatus::exists;
+                   r.status == DocStatus::exists || r.status == DocStatus::updated;
     if (r.output && written)
         row += link(*r.output, outDir);
     row += "</td><td>";

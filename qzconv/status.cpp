@@ -12,6 +12,7 @@ std::string_view statusName(DocStatus status)
     case DocStatus::encrypted: return "encrypted";
     case DocStatus::unsupported: return "unsupported";
     case DocStatus::exists: return "exists";
+    case DocStatus::updated: return "updated";
     }
     return "failed";
 }
@@ -23,7 +24,9 @@ size_t Tally::skipped() const
 
 std::string summaryLine(const Tally& tally)
 {
+    size_t updated = tally.of(DocStatus::updated);
     return std::to_string(tally.of(DocStatus::converted)) + " converted, " +
+           (updated > 0 ? std::to_string(updated) + " updated, " : std::string()) +
            std::to_string(tally.of(DocStatus::convertedWithComplaints)) + " with complaints, " +
            std::to_string(tally.of(DocStatus::failed)) + " failed, " + std::to_string(tally.skipped()) + " skipped";
 }

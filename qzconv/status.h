@@ -17,6 +17,7 @@ enum class DocStatus {
     encrypted,               // a password-protected document
     unsupported,             // not a document of a format we convert
     exists,                  // its output is there already (no --force)
+    updated,                 // converted again: its input changed since its output was written
 };
 
 // The status as the report writes it ("converted-with-complaints", ...).
@@ -24,7 +25,7 @@ std::string_view statusName(DocStatus status);
 
 // The documents of a run counted by status.
 struct Tally {
-    std::array<size_t, 7> counts{};
+    std::array<size_t, 8> counts{};
 
     void add(DocStatus status) { ++counts[static_cast<size_t>(status)]; }
     size_t of(DocStatus status) const { return counts[static_cast<size_t>(status)]; }
@@ -32,8 +33,8 @@ struct Tally {
     size_t skipped() const;
 };
 
-// "N converted, M with complaints, K failed, S skipped"; each document is
-// counted once.
+// "N converted, M with complaints, K failed, S skipped" (and "U updated"
+// after the converted, where some were); each document is counted once.
 std::string summaryLine(const Tally& tally);
 
 // The run's exit status: 0 when nothing failed, 2 when a document failed
