@@ -39,6 +39,9 @@ struct Sorting {
     std::optional<struct stat> status;  // the file as detection found it
 };
 
+// A document's record as detection left it.
+DocRecord recordOf(const FileEntry& file, const Sorting& s);
+
 struct FolderJob {
     explicit FolderJob(Folder f) : folder(std::move(f)), sorted(folder.files.size()), pending(folder.files.size()) {}
     Folder folder;
@@ -68,8 +71,8 @@ private:
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so. An earlier output of an input that
     // changed since does not block: update is set, and it is replaced.
-    bool outputBlocked(const FolderJob& job, const std::string& name, const struct stat& input, DocRecord& r,
-                       bool& update);
+    bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, const struct stat& input,
+                       DocRecord& r, bool& update);
     // Writes the converted document (replacing what stands there, with
     // replace) and sets the record's status; false when the run is being
     // interrupted and the document is not reported.
@@ -92,6 +95,9 @@ private:
     void writeIndex();
     void finish(const DocRecord& record, const std::vector<qz::Complaint>& complaints);
     void listOne(const FileEntry& file, const Sorting& s);
+    // Opens (or, with an output folder, makes) the folder the job's outputs
+    // go into; error tells why when it cannot.
+    void openOutputFolder(FolderJob& job, std::string& error) const;
     std::string outputPath(const FolderJob& job, const FileEntry& file, const std::string& name) const;
 
     const Config& c_;
