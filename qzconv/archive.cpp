@@ -48,12 +48,6 @@ qz::Kind kindOf(qz::Format format)
     return qz::Kind::unsupported;
 }
 
-// The status of a document that is reported, not converted.
-DocStatus statusOfKind(qz::Kind kind)
-{
-    return kind == qz::Kind::encrypted ? DocStatus::encrypted : DocStatus::unsupported;
-}
-
 }  // namespace
 
 DocRecord recordOf(const FileEntry& file, const Sorting& s)
@@ -62,6 +56,7 @@ DocRecord recordOf(const FileEntry& file, const Sorting& s)
     r.input = file.path;
     r.format = s.error.empty() ? std::string(qz::kindName(s.kind)) : std::string();
     r.detail = s.detail;
+    r.named = file.named;
     return r;
 }
 
@@ -222,7 +217,7 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
 {
     {
         std::lock_guard lock(mutex_);
-        tally_.add(r.status);
+        tally_.add(r.status, r.named);
     }
     report_.add(r);
     if (index_)
@@ -239,8 +234,8 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         console_.message(line);
         for (const qz::Complaint& k : complaints)
             console_.message(complaintLine(k));
-    } else if (!c_.quiet && (r.status == DocStatus::failed || r.status == DocStatus::refused)) {
-        console_.message("qzconv: " + r.input + ": " + std::string(statusName(r.status)) + ": " + r.error);
+    } else if (noticed(r.status, r.named, c_.quiet)) {
+        console_.message("qzconv: " + r.input + ": " + statusReason(r.status, r.detail, r.error));
     }
 }
 

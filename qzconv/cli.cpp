@@ -41,7 +41,7 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("--trick", c.trickFile, "WordStar: the trick macro file")->option_text("FILE");
     app.add_flag("--force", c.force, "replace outputs that exist already");
     app.add_option("--report", c.reportFile, "write one JSON line for each document to FILE")->option_text("FILE");
-    app.add_flag("--strict", c.strict, "count complaints and skipped documents as failures");
+    app.add_flag("--strict", c.strict, "count complaints, suspect documents and documents not converted as failures");
     app.add_option("--timeout", c.timeoutSeconds, "give up on a document after SECONDS (default 60; 0: never)")
         ->option_text("SECONDS")
         ->check(CLI::NonNegativeNumber);

@@ -23,7 +23,7 @@ struct DocRecord {
     std::string input;                  // the input's path as the run names it
     std::optional<std::string> output;  // the output's path, where the document has one
     std::optional<std::string> preview; // the preview page's path, with --preview
-    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported
+    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported, not-a-document
     std::string detail;                 // what detection saw ("5.1", ...)
     DocStatus status = DocStatus::failed;
     size_t complaintCount = 0;
@@ -32,6 +32,7 @@ struct DocRecord {
     uint64_t bytesOut = 0;
     double milliseconds = 0;
     std::string error;  // why it failed or was refused
+    bool named = false; // named on the command line
     std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
     std::optional<std::string> sha256In;   // with --checksums
     std::optional<std::string> sha256Out;  // with --checksums, where the output stands

@@ -141,10 +141,10 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     if (!format) {
         qz::Detection d = qz::detect(bytes);
         format = qz::formatFor(d.kind);
+        // Standard input is named: a document not converted is a failure.
         if (!format) {
-            err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
-                << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";
-            return c.strict ? 2 : 0;
+            err << "qzconv: standard input: " << statusReason(statusOfKind(d.kind), d.detail, "") << '\n';
+            return 2;
         }
     }
     qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "qzconv/base.h"
@@ -46,10 +47,14 @@ void sortAndUnique(std::vector<FileEntry>& files)
 {
     std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
     std::vector<FileEntry> unique;
-    std::set<std::pair<dev_t, ino_t>> seen;
-    for (FileEntry& f : files)
-        if (seen.insert({f.dev, f.ino}).second)
+    std::map<std::pair<dev_t, ino_t>, size_t> seen;
+    for (FileEntry& f : files) {
+        auto [it, fresh] = seen.emplace(std::pair{f.dev, f.ino}, unique.size());
+        if (fresh)
             unique.push_back(std::move(f));
+        else
+            unique[it->second].named = unique[it->second].named || f.named;
+    }
     files = std::move(unique);
 }
 
@@ -124,7 +129,7 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
         namedFiles_.emplace_back(folderKey, std::move(f));
         it = std::prev(namedFiles_.end());
     }
-    it->second.files.push_back({lastName(path), path, dev, ino});
+    it->second.files.push_back({lastName(path), path, dev, ino, true});
 }
 
 void Walker::walkTree(const std::string& root)
@@ -149,7 +154,7 @@ void Walker::takeNamedFiles(const Key& folder, Folder& listing)
     if (it == namedFiles_.end())
         return;
     for (FileEntry& f : it->second.files)
-        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino});
+        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, true});
     namedFiles_.erase(it);
 }
 

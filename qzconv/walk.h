@@ -21,6 +21,7 @@ struct FileEntry {
     std::string path;  // the path the run opens and reports
     dev_t dev = 0;
     ino_t ino = 0;
+    bool named = false;  // named on the command line, not only found by the walk
 };
 
 // Files whose outputs share one output folder.

@@ -183,7 +183,7 @@ TEST(Rerun, AChangedInputIsConvertedAgainAndAnEditedOutputLeftAlone)
                          "newer still (edited?): left alone; --force replaces it\n"),
               std::string::npos)
         << o.err;
-    EXPECT_NE(o.err.find("0 converted, 2 updated, 0 with complaints, 0 failed, "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("0 converted, 2 updated, 0 with complaints, "), std::string::npos) << o.err;
 
     // Where no earlier row tells, the times decide: an input newer than its
     // output (which keeps its input's time) changed since.
