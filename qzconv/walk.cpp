@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "qzconv/base.h"
 #include "qzconv/naming.h"
 
 namespace qzconv {
@@ -63,9 +64,21 @@ struct DirCloser {
 
 }  // namespace
 
-Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers)
-    : recursive_(recursive), mirrorFiles_(mirrorFiles), handlers_(std::move(handlers))
+Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base)
+    : recursive_(recursive), mirrorFiles_(mirrorFiles && !base), handlers_(std::move(handlers))
 {
+    if (base) {
+        cwd_ = workingFolder();
+        base_ = absolutePath(*base, cwd_);
+    }
+}
+
+std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, const std::string& who)
+{
+    std::optional<std::string> below = pathBelow(*base_, absolutePath(folder, cwd_));
+    if (!below)
+        handlers_.problem(who, "not below the --base folder " + *base_);
+    return below;
 }
 
 void Walker::walk(const std::vector<std::string>& arguments)
@@ -97,6 +110,9 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
 {
     Key folderKey{0, 0};
     std::string folderPath = parentOf(path);
+    std::optional<std::string> mirror = base_ ? mirrorBelowBase(folderPath, path) : std::make_optional<std::string>();
+    if (!mirror)
+        return;
     if (!mirrorFiles_) {
         struct stat st {};
         if (stat(folderPath.c_str(), &st) != 0) {
@@ -109,6 +125,7 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
     if (it == namedFiles_.end()) {
         Folder f;
         f.path = mirrorFiles_ ? std::string() : folderPath;
+        f.mirror = *mirror;
         namedFiles_.emplace_back(folderKey, std::move(f));
         it = std::prev(namedFiles_.end());
     }
@@ -117,8 +134,11 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
 
 void Walker::walkTree(const std::string& root)
 {
-    std::optional<std::string> mirror = mirrorName(root);
-    std::vector<Pending> stack{{root, mirror.value_or(""), true}};
+    std::optional<std::string> mirror =
+        base_ ? mirrorBelowBase(root, root) : std::make_optional(mirrorName(root).value_or(""));
+    if (!mirror)
+        return;
+    std::vector<Pending> stack{{root, *mirror, true}};
     while (!stack.empty() && !handlers_.stopped()) {
         Pending next = std::move(stack.back());
         stack.pop_back();
