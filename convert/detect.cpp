@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "convert/detection.h"
+#include "perfconv/version.h"
 #include "qz/convert.h"
 
 namespace qz {
@@ -28,6 +29,8 @@ Detection wpcFile(std::string_view bytes)
     constexpr unsigned char documentType = 0x0A;
     if (bytes.size() < prefixHead)
         return {Kind::wp50, "5.x, prefix cut short"};
+    if (std::string other = perfconv::otherVersionReason(bytes); !other.empty())
+        return {Kind::unsupported, other};
     unsigned major = byteAt(bytes, 10), minor = byteAt(bytes, 11);
     std::string detail = major == 0 ? "5." + std::to_string(minor)
                                     : "version bytes " + std::to_string(major) + "." + std::to_string(minor);
@@ -98,6 +101,7 @@ std::string_view kindName(Kind kind)
     case Kind::quazel: return "quazel";
     case Kind::encrypted: return "encrypted";
     case Kind::unsupported: return "unsupported";
+    case Kind::notADocument: return "not-a-document";
     }
     return "unsupported";
 }
@@ -110,7 +114,8 @@ std::optional<Format> formatFor(Kind kind)
     case Kind::ws: return Format::ws;
     case Kind::quazel:
     case Kind::encrypted:
-    case Kind::unsupported: return std::nullopt;
+    case Kind::unsupported:
+    case Kind::notADocument: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -119,7 +124,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
 {
     std::string_view bytes = whole.substr(0, convert_detail::detectedPrefix);
     if (bytes.empty())
-        return {Kind::unsupported, "empty file"};
+        return {Kind::notADocument, "empty file"};
     if (bytes.starts_with("\xFFWPC"))
         return wpcFile(bytes);
     if (bytes.starts_with("\\1qz"))
@@ -129,7 +134,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
     if (bytes.starts_with("\x1D\x7D"))
         return {Kind::ws, "WordStar 5+ header"};
     if (auto foreign = convert_detail::foreignFormat(bytes))
-        return {Kind::unsupported, std::string(*foreign)};
+        return {foreign->document ? Kind::unsupported : Kind::notADocument, std::string(foreign->what)};
     if (byteAt(bytes, 0) == 0xFF)
         return {Kind::unsupported, "0xFF without the WPC mark"};
     return byTheBytes(bytes, fileName);

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <malloc.h>
 
-#include "writer/descriptors.h"
+#include "io/descriptors.h"
 #include "perfconv/perfconv.h"
 
 int main(int argc, char** argv)

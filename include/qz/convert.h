@@ -13,15 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include <qz/format.h>
+
 namespace qz {
 
-enum class Format { wp42, wp50, ws };
-enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported };
+// unsupported: a document of a kind not converted (WordPerfect 6, PDF, ...);
+// notADocument: no document at all (an image, an archive, an empty file).
+enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported, notADocument };
 struct Detection {
     Kind kind = Kind::unsupported;
     std::string detail;  // e.g. "4.2", "5.1", "WordStar 5+ header", "PNG image", "empty file"
 };
-std::string_view kindName(Kind kind);  // "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported"
+// "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported" "not-a-document"
+std::string_view kindName(Kind kind);
 // The suffix of fileName only breaks ties.
 Detection detect(std::string_view bytes, std::string_view fileName = {});
 // The same for the file at path, from as many of its first bytes as detect
@@ -29,13 +33,18 @@ Detection detect(std::string_view bytes, std::string_view fileName = {});
 // the reason in the detail.
 Detection detectFile(const std::string& path);
 // The format a detected document is converted as; none for the kinds that
-// are reported, not converted (quazel, encrypted, unsupported).
+// are reported, not converted (quazel, encrypted, unsupported,
+// notADocument).
 std::optional<Format> formatFor(Kind kind);
 struct Options {
     int margin = 10;            // perfconv -m
     bool wholeLines = false;    // perfconv -t
     bool summary = false;       // perfconv -s
     bool smallScripts = false;  // starconv -s (plain mode) or the third argument (trick mode)
+    // A file whose prefix names another WordPerfect (6 or later, for
+    // Macintosh) fails, as perfconv refuses it; with this set it is read
+    // as 5.0 all the same (qzconv --format wp50).
+    bool otherWordPerfectAs50 = false;
     std::optional<std::string> trickMacros;  // starconv -t: the trick macro file's bytes
     // Checked as the input is read; past it the conversion stops, failed, error "timed out".
     std::optional<std::chrono::steady_clock::time_point> deadline;
@@ -58,7 +67,8 @@ struct Result {
     std::size_t complaintCount = 0;  // all complaints, also those past Options::complaintsKept
 };
 // Format::wp42 and Format::wp50 both run perfconv, which tells the two apart
-// by the first byte as the program does. A complaint names its row and page
+// by the first byte and refuses other WordPerfect versions as the program
+// does. A complaint names its row and page
 // where it has them, else 0. A file that cannot be opened or read fails; one
 // that cannot seek (a pipe, a device) is read as it comes, never copied, and
 // fails where the conversion would have to go back in it.
