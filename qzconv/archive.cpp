@@ -43,6 +43,7 @@ qz::Kind kindOf(qz::Format format)
     switch (format) {
     case qz::Format::wp42: return qz::Kind::wp42;
     case qz::Format::wp50: return qz::Kind::wp50;
+    case qz::Format::wp6: return qz::Kind::wp6;
     case qz::Format::ws: return qz::Kind::ws;
     }
     return qz::Kind::unsupported;
@@ -60,12 +61,14 @@ DocRecord recordOf(const FileEntry& file, const Sorting& s)
     return r;
 }
 
-ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
-                       std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
+ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs,
+                       const ReportFile* reportFile, std::ostream& out, std::ostream& err, std::optional<size_t> total,
+                       std::atomic<bool>& stop)
     : c_(config),
       settings_(std::move(settings)),
       inputs_(std::move(inputs)),
-      report_(reportFile),
+      earlier_(reportFile != nullptr ? &reportFile->earlier() : nullptr),
+      report_(reportFile != nullptr ? reportFile->fd() : -1),
       out_(out),
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
@@ -92,8 +95,8 @@ int ArchiveRun::execute()
                 console_.message(path + ": passed over: " + why);
         },
         [this] { return stop_.load(); }};
-    Walker walker(c_.recursive, c_.outDir.has_value(), handlers);
-    walker.walk(c_.inputs);
+    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base);
+    walker.walk(c_.inputs, c_.listedFrom);
     pool_.wait();
     console_.stop();
     if (index_ && !stop_.load())
@@ -150,10 +153,11 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
 {
     std::lock_guard lock(mutex_);
+    char end = c_.nullSeparated ? '\0' : '\n';
     if (s.error.empty())
-        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << '\n';
+        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << end;
     else
-        out_ << "unreadable\t" << s.error << '\t' << file.path << '\n';
+        out_ << "unreadable\t" << s.error << '\t' << file.path << end;
 }
 
 void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)

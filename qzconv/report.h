@@ -3,7 +3,6 @@
 // Lines), written as the documents finish.
 
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +35,10 @@ struct DocRecord {
     std::string error;  // why it failed or was refused
     bool named = false; // named on the command line
     std::optional<WordCheck> words;  // the self-check of a converted document
+    std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
+    std::optional<std::string> sha256In;   // with --checksums
+    std::optional<std::string> sha256Out;  // with --checksums, where the output stands
+    std::optional<std::string> previous;   // for a document left alone: its earlier row, a JSON object
 };
 
 inline constexpr size_t maxReportedComplaints = 3;
@@ -43,18 +46,20 @@ inline constexpr size_t maxReportedComplaints = 3;
 // The record as one line of JSON, without the line end.
 std::string jsonLine(const DocRecord& record);
 
-// A report file open for the run; records from any thread.
+// A report file open for the run; records from any thread, each line in
+// one write, so that a run killed at any moment leaves only whole lines.
 class Report {
 public:
-    // No file: no report, and add does nothing.
-    explicit Report(FILE* file) : file_(file) {}
+    // No file (-1): no report, and add does nothing.
+    explicit Report(int fd) : fd_(fd) {}
     void add(const DocRecord& record);
-    // Writes out what is gathered; false when a write failed.
+    // False when a write failed.
     bool finish();
 
 private:
     std::mutex mutex_;
-    FILE* file_;
+    int fd_;
+    bool failed_ = false;
 };
 
 }  // namespace qzconv
