@@ -149,7 +149,7 @@ void ArchiveRun::checkWords(DocRecord& r, const std::string& path, std::string_v
         bytes = mapped.emplace(path).bytes();
     r.words = qzconv::checkWords(bytes, format, document);
     // Trick macros turn words into characters of another font on purpose.
-    if (settings_.options.trickMacros)
+    if (r.words && settings_.options.trickMacros)
         r.words->suspect = false;
 }
 

@@ -159,11 +159,11 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     DocStatus status =
         r.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
     if (c.selfCheck && !settings->options.trickMacros) {
-        WordCheck words = checkWords(bytes, *format, r.output);
-        if (words.suspect) {
+        std::optional<WordCheck> words = checkWords(bytes, *format, r.output);
+        if (words && words->suspect) {
             status = DocStatus::suspect;
             if (!c.quiet)
-                err << "qzconv: standard input: " << statusReason(status, "", keptText(words)) << '\n';
+                err << "qzconv: standard input: " << statusReason(status, "", keptText(*words)) << '\n';
         }
     }
     if (!writeAll(out, r.output)) {

@@ -1,14 +1,22 @@
 #include "qzconv/words.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "qzview/render.h"
+#include "qzview/glyphs.h"
+#include "qzview/outline.h"
+#include "qzview/row.h"
+#include "qzview/sections.h"
 
 namespace qzconv {
 
 namespace {
 
 unsigned char byteAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// About how many bytes of a document hold a word, for the room its list
+// takes at once.
+constexpr size_t averageWordBytes = 6;
 
 constexpr unsigned char TAB = 0x09, LF = 0x0A, VT = 0x0B, FF = 0x0C, CR = 0x0D;
 
@@ -27,8 +35,8 @@ constexpr size_t wp42CodeReach = 128;
 // within reach, else right after it.
 size_t pastClosingByte(std::string_view s, size_t i)
 {
-    size_t close = s.find(s[i], i + 1);
-    return close != std::string_view::npos && close - i <= wp42CodeReach ? close + 1 : i + 1;
+    size_t close = s.substr(i + 1, wp42CodeReach).find(s[i]);
+    return close != std::string_view::npos ? i + close + 2 : i + 1;
 }
 
 // The lengths of WordPerfect 5's fixed-length codes 0xC0 to 0xC7, the code
@@ -66,14 +74,74 @@ size_t documentArea(std::string_view s)
 
 constexpr unsigned char attributeOn = 0xC3, attributeOff = 0xC4, extendedChar = 0xC0;
 
+// The Far-East variant (file type 0x3A) stores each printable character as
+// a lead byte and a second byte; the lead byte 0x21 holds ASCII, the others
+// characters outside it. How many bytes the pair at i takes: 2, or 1 where
+// the byte after the lead is none of a pair's.
+size_t readFarEastPair(std::string_view s, size_t i, WordList& words)
+{
+    constexpr unsigned char asciiRow = 0x21;
+    unsigned char lead = byteAt(s, i);
+    if (i + 1 >= s.size())
+        return 1;
+    unsigned char second = byteAt(s, i + 1);
+    if (second < 0x20 || second > 0x7E || (lead != asciiRow && second == ' '))
+        return 1;
+    if (lead == asciiRow)
+        words.text(second);
+    else
+        words.end();
+    return 2;
+}
+
+bool isFarEast(std::string_view s) { return s.size() > 9 && byteAt(s, 9) == 0x3A; }
+
 }  // namespace
+
+namespace {
+
+// A 64-bit mix of the bits of x (the finaliser of MurmurHash3).
+uint64_t mix(uint64_t x)
+{
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDu;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53u;
+    x ^= x >> 33;
+    return x;
+}
+
+// The first n bytes of p (up to eight) as a number, the others zero.
+uint64_t firstBytes(const unsigned char* p, size_t n)
+{
+    uint64_t v = 0;
+    std::memcpy(&v, p, 8);
+    return n >= 8 ? v : v & ((uint64_t{1} << (8 * n)) - 1);
+}
+
+}  // namespace
+
+void WordList::foldPiece()
+{
+    hash_ = mix(hash_ ^ firstBytes(word_.data(), 8)) ^ mix(firstBytes(word_.data() + 8, 8) + length_);
+    hash_ = hash_ == 0 ? 1 : hash_;
+    length_ = 0;
+}
+
+void WordList::finishWord()
+{
+    uint64_t low = firstBytes(word_.data(), std::min<size_t>(length_, 8));
+    uint64_t high = length_ > 8 ? firstBytes(word_.data() + 8, length_ - 8) : 0;
+    words_.push_back(mix(hash_ ^ low) ^ mix(high + length_ + 1));
+    length_ = 0;
+    hash_ = 0;
+}
 
 std::vector<uint64_t> WordList::take()
 {
     end();
     std::vector<uint64_t> words = std::move(words_);
     words_.clear();
-    std::sort(words.begin(), words.end());
     return words;
 }
 
@@ -99,9 +167,15 @@ void readWordPerfect42(std::string_view s, WordList& words)
 
 void readWordPerfect5(std::string_view s, WordList& words)
 {
+    const bool farEast = isFarEast(s);
     for (size_t i = documentArea(s); i < s.size();) {
         unsigned char b = byteAt(s, i);
-        if (b >= 0x20 && b < 0x7F) {
+        if (farEast && b > 0x20 && b < 0x7F) {
+            size_t taken = readFarEastPair(s, i, words);
+            if (taken == 1)
+                words.text(b);
+            i += taken;
+        } else if (b >= 0x20 && b < 0x7F) {
             words.text(b);
             ++i;
         } else if (b >= 0xC0) {
@@ -143,9 +217,10 @@ void readWordStar(std::string_view s, WordList& words)
     }
 }
 
-std::vector<uint64_t> inputWords(std::string_view bytes, qz::Format format)
+std::optional<std::vector<uint64_t>> inputWords(std::string_view bytes, qz::Format format)
 {
     WordList words;
+    words.reserve(bytes.size() / averageWordBytes);
     switch (format) {
     case qz::Format::wp42:
     case qz::Format::wp50:
@@ -156,6 +231,7 @@ std::vector<uint64_t> inputWords(std::string_view bytes, qz::Format format)
             readWordPerfect42(bytes, words);
         break;
     case qz::Format::ws: readWordStar(bytes, words); break;
+    case qz::Format::wp6: return std::nullopt;
     }
     return words.take();
 }
@@ -168,21 +244,167 @@ std::vector<uint64_t> textWords(std::string_view text)
     return words.take();
 }
 
+namespace {
+
+bool isSlotChar(char c) { return (c >= '0' && c <= '9') || c == '!' || c == '"' || c == '#' || c == '$'; }
+
+// The font slot in force, and whether the glyph table maps its characters
+// (looked up once a font change, not once a character).
+struct Font {
+    char slot = '1';
+    bool mapped = false;
+
+    void change(char to)
+    {
+        slot = to;
+        mapped = qzview::isMappedSlot(to);
+    }
+};
+
+void glyphWords(const Font& font, char ch, WordList& words)
+{
+    if (!font.mapped) {
+        words.text(static_cast<unsigned char>(ch));
+        return;
+    }
+    for (char g : qzview::glyphOf(font.slot, ch))
+        words.text(static_cast<unsigned char>(g));
+}
+
+// The escape at text[i] (a backslash) as its text has it; returns the bytes
+// it takes. A blank, a tab, a mark the reader does not know end a word; an
+// alignment mark, a paragraph end, a page break and a font change leave it
+// whole; a note mark shows its identifier.
+size_t escapeWords(std::string_view text, size_t i, Font& font, WordList& words)
+{
+    if (i + 1 >= text.size()) {
+        words.end();
+        return 1;
+    }
+    char c = text[i + 1];
+    switch (c) {
+    case ' ':
+    case '\\': glyphWords(font, c, words); return 2;
+    case '[': words.end(); return 2;
+    case ']':
+    case ',':
+    case '/': return 2;
+    case 'F':
+        if (i + 2 < text.size() && text[i + 2] >= 0x20 && text[i + 2] <= 0x7E) {
+            words.text(static_cast<unsigned char>(text[i + 2]));
+            return 3;
+        }
+        words.end();
+        return 2;
+    default:
+        if (isSlotChar(c))
+            font.change(c);
+        else
+            words.end();
+        return 2;
+    }
+}
+
+// One row line of a section; the font slot carries over to the next.
+void rowWords(std::string_view line, Font& font, WordList& words)
+{
+    constexpr char formFeed = 0x0C;
+    std::string_view text = qzview::placeOf(line) == qzview::RowPlace::Base ? line : line.substr(2);
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '\\') {
+            i += escapeWords(text, i, font, words);
+            continue;
+        }
+        if (c >= 0x20 && c <= 0x7E)
+            glyphWords(font, c, words);
+        else if (c != formFeed)
+            words.end();
+        ++i;
+    }
+    words.end();
+}
+
+void titleWords(const std::string& title, WordList& words)
+{
+    for (char c : title)
+        words.text(static_cast<unsigned char>(c));
+    words.end();
+}
+
+// A table of word hashes with a count each, open addressing; 0 marks a free
+// slot, so a hash of 0 is stored as 1.
+class WordTable {
+public:
+    explicit WordTable(size_t words)
+    {
+        size_t size = 16;
+        while (size < 2 * words)
+            size *= 2;
+        slots_.resize(size);
+    }
+    void add(uint64_t word)
+    {
+        Slot& s = find(word);
+        s.word = key(word);
+        ++s.count;
+    }
+    // Takes one of the word out; false where none is left.
+    bool take(uint64_t word)
+    {
+        Slot& s = find(word);
+        if (s.count == 0)
+            return false;
+        --s.count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        uint64_t word = 0;
+        uint32_t count = 0;
+    };
+    static uint64_t key(uint64_t word) { return word == 0 ? 1 : word; }
+    Slot& find(uint64_t word)
+    {
+        uint64_t k = key(word);
+        size_t mask = slots_.size() - 1;
+        for (size_t i = k & mask;; i = (i + 1) & mask)
+            if (slots_[i].word == k || slots_[i].word == 0)
+                return slots_[i];
+    }
+    std::vector<Slot> slots_;
+};
+
+}  // namespace
+
+std::vector<uint64_t> documentWords(std::string_view document)
+{
+    WordList words;
+    words.reserve(document.size() / averageWordBytes);
+    qzview::Outline o = qzview::readOutline(document);
+    if (!o.ok)
+        return {};
+    for (const qzview::Section* s : qzview::showingOrder(o)) {
+        if (s->kind != qzview::SectionKind::Main)
+            titleWords(qzview::sectionTitle(*s), words);
+        Font font;
+        font.change('1');
+        qzview::forEachLine(s->body, [&](std::string_view line) { rowWords(line, font, words); });
+        if (!s->closed)
+            titleWords(qzview::sectionTitle(*s) + " ends without its closing line", words);
+    }
+    return words.take();
+}
+
 size_t keptWords(const std::vector<uint64_t>& in, const std::vector<uint64_t>& out)
 {
+    WordTable table(in.size());
+    for (uint64_t w : in)
+        table.add(w);
     size_t kept = 0;
-    auto a = in.begin(), b = out.begin();
-    while (a != in.end() && b != out.end()) {
-        if (*a < *b) {
-            ++a;
-        } else if (*b < *a) {
-            ++b;
-        } else {
-            ++kept;
-            ++a;
-            ++b;
-        }
-    }
+    for (uint64_t w : out)
+        kept += table.take(w) ? 1 : 0;
     return kept;
 }
 
@@ -191,11 +413,13 @@ std::string keptText(const WordCheck& check)
     return "its text keeps " + std::to_string(check.kept) + " of the input's " + std::to_string(check.in) + " words";
 }
 
-WordCheck checkWords(std::string_view input, qz::Format format, std::string_view document)
+std::optional<WordCheck> checkWords(std::string_view input, qz::Format format, std::string_view document)
 {
-    std::vector<uint64_t> in = inputWords(input, format);
-    std::vector<uint64_t> out = textWords(qzview::renderText(document).output);
-    WordCheck c{in.size(), out.size(), keptWords(in, out), false};
+    std::optional<std::vector<uint64_t>> in = inputWords(input, format);
+    if (!in)
+        return std::nullopt;
+    std::vector<uint64_t> out = documentWords(document);
+    WordCheck c{in->size(), out.size(), keptWords(*in, out), false};
     c.suspect = c.in >= minimumWords && static_cast<double>(c.kept) < keptShare * static_cast<double>(c.in);
     return c;
 }

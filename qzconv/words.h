@@ -3,10 +3,14 @@
 // a simple reading of its own for each format (never the converters'), and
 // the words of the output's text as qzview --text gives it. A word is a
 // maximal run of ASCII letters or digits, case ignored; each is kept as a
-// 64-bit hash, so that the two lists are compared without a copy of a word.
+// 64-bit hash, so that the two lists are compared without a copy of a word,
+// through a hash table rather than by sorting (the check runs for every
+// document of an archive and must cost little beside the conversion).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +26,10 @@ class WordList {
 public:
     void text(unsigned char b)
     {
-        unsigned char lower = b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + 32) : b;
-        if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) {
-            hash_ = (hash_ ^ lower) * prime;
-            inWord_ = true;
+        if (unsigned char folded = foldTable[b]) {
+            word_[length_++] = folded;
+            if (length_ == word_.size())
+                foldPiece();
         } else {
             end();
         }
@@ -33,40 +37,58 @@ public:
     // Ends the word under way, as a blank, a line end or a code does.
     void end()
     {
-        if (inWord_)
-            words_.push_back(hash_);
-        hash_ = basis;
-        inWord_ = false;
+        if (length_ > 0 || hash_ != 0)
+            finishWord();
     }
-    // The words, sorted; the list is empty afterwards.
+    // Room for about this many words.
+    void reserve(size_t words) { words_.reserve(words); }
+    // The words, in their order; the list is empty afterwards.
     std::vector<uint64_t> take();
 
 private:
-    static constexpr uint64_t basis = 0xCBF29CE484222325u;
-    static constexpr uint64_t prime = 0x100000001B3u;
-    uint64_t hash_ = basis;
-    bool inWord_ = false;
+    // Each byte's letter or digit in lower case; 0 for every other byte.
+    static constexpr std::array<unsigned char, 256> foldTable = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = '0'; c <= '9'; ++c)
+            t[c] = static_cast<unsigned char>(c);
+        for (int c = 'a'; c <= 'z'; ++c)
+            t[c] = t[c - 32] = static_cast<unsigned char>(c);
+        return t;
+    }();
+    // A word's letters are gathered, then hashed whole, sixteen at a time:
+    // no hash step for each letter.
+    void foldPiece();
+    void finishWord();
+    std::array<unsigned char, 16> word_{};
+    size_t length_ = 0;
+    uint64_t hash_ = 0;  // the pieces of a long word hashed so far
     std::vector<uint64_t> words_;
 };
 
-// The words of a document's bytes, one reading for each format.
-std::vector<uint64_t> inputWords(std::string_view bytes, qz::Format format);
+// The words of a document's bytes, one reading for each format; none for a
+// format that has no reading of its own yet (WordPerfect 6).
+std::optional<std::vector<uint64_t>> inputWords(std::string_view bytes, qz::Format format);
 // WordPerfect 4.2: printable characters; control bytes and one-byte codes
 // dropped or taken as blanks; multi-byte codes skipped to their closing byte
 // where it lies within reach.
 void readWordPerfect42(std::string_view bytes, WordList& words);
-// WordPerfect 5.x: the document area's printable characters; one-byte codes
-// taken as blanks; fixed-length and variable-length codes skipped whole.
+// WordPerfect 5.x: the document area's printable characters (in the
+// Far-East variant, pairs of bytes); one-byte codes taken as blanks;
+// fixed-length and variable-length codes skipped whole.
 void readWordPerfect5(std::string_view bytes, WordList& words);
 // WordStar: up to the first ^Z, bit 7 cleared; dot-command lines and control
 // bytes dropped, line ends taken as blanks; the WordStar 5 header skipped.
 void readWordStar(std::string_view bytes, WordList& words);
 
-// The words of UTF-8 text (qzview's text of an output).
+// The words of UTF-8 text.
 std::vector<uint64_t> textWords(std::string_view text);
+// The words of a Quazel document's text as qzview --text gives it (section
+// titles, fonts, glyphs, note marks and all), read straight from the
+// document without building the text.
+std::vector<uint64_t> documentWords(std::string_view document);
 
 // How many words of the input the output holds, each word counted as often
-// as both hold it; both lists sorted.
+// as both hold it.
 size_t keptWords(const std::vector<uint64_t>& in, const std::vector<uint64_t>& out);
 
 struct WordCheck {
@@ -82,7 +104,7 @@ inline constexpr double keptShare = 0.9;
 std::string keptText(const WordCheck& check);
 
 // The self-check of one conversion: the input's bytes, its format and the
-// Quazel document written for it.
-WordCheck checkWords(std::string_view input, qz::Format format, std::string_view document);
+// Quazel document written for it; none where the format has no reading.
+std::optional<WordCheck> checkWords(std::string_view input, qz::Format format, std::string_view document);
 
 }  // namespace qzconv

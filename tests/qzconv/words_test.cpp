@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "qz/convert.h"
 #include "qzconv/words.h"
+#include "qzview/render.h"
 #include "tests/support/fixtures.h"
 
 namespace fs = std::filesystem;
@@ -52,9 +54,9 @@ TEST(Words, EachFormatsReading)
 {
     for (const ReadingCase& c : readings) {
         SCOPED_TRACE(c.title);
-        std::vector<uint64_t> found = qzconv::inputWords(c.document, c.format);
-        std::vector<uint64_t> expected = qzconv::textWords(c.words);
-        EXPECT_EQ(found, expected);
+        std::optional<std::vector<uint64_t>> found = qzconv::inputWords(c.document, c.format);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, qzconv::textWords(c.words));
     }
 }
 
@@ -95,7 +97,7 @@ TEST(Words, SuspectFromTwentyWordsAndBelowNineTenthsKept)
                    Case{100, 90, false}, Case{20, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.in) + " in, " + std::to_string(c.kept) + " kept");
         qzconv::WordCheck check =
-            qzconv::checkWords(numbered(0, c.in), qz::Format::ws, quazelOf(numbered(0, c.kept)));
+            qzconv::checkWords(numbered(0, c.in), qz::Format::ws, quazelOf(numbered(0, c.kept))).value();
         EXPECT_EQ(check.in, static_cast<size_t>(c.in));
         EXPECT_EQ(check.kept, static_cast<size_t>(c.kept));
         EXPECT_EQ(check.suspect, c.suspect);
@@ -136,6 +138,30 @@ std::string withoutLongestParagraph(const std::string& document)
     return document.substr(0, bestStart) + document.substr(bestEnd);
 }
 
+std::vector<uint64_t> sorted(std::vector<uint64_t> words)
+{
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// The words read straight from a document are those of its text as qzview
+// renders it: every corpus document converted, and documents with every
+// kind of section, glyphs of the mapped fonts, marks and damage.
+TEST(Words, DocumentWordsAreThoseOfItsText)
+{
+    std::vector<std::string> documents = {
+        "\\1qz\r\n\\+\r\nab\\]cd\\[ef\\7abg\\1 h\\Fxy\\,\r\n\\-\r\nlow\x0C" "er\x01z\\q\\\r\n\\=\r\n"
+        "\\H1\r\nhead\\8ab\r\n\\=\r\n\\N!\r\nnote text\r\n",
+    };
+    EXPECT_GE(qzconv::documentWords(documents.front()).size(), 10u);
+    for (const CorpusDocument& d : convertibleCorpus())
+        documents.push_back(qz::convert(d.bytes, d.format).output);
+    for (const std::string& doc : documents) {
+        SCOPED_TRACE(doc.substr(0, 200));
+        EXPECT_EQ(sorted(qzconv::documentWords(doc)), sorted(qzconv::textWords(qzview::renderText(doc).output)));
+    }
+}
+
 // No corpus document that carries its words over is flagged; every loss the
 // check is meant for is: a WordPerfect 6 document read as 5.0, an output
 // cut off halfway, an output without its longest paragraph.
@@ -149,19 +175,19 @@ TEST(Words, CalibrationOnTheCorpus)
         SCOPED_TRACE(d.name);
         qz::Result r = qz::convert(d.bytes, d.format);
         ASSERT_NE(r.status, qz::Status::failed);
-        qzconv::WordCheck whole = qzconv::checkWords(d.bytes, d.format, r.output);
+        qzconv::WordCheck whole = qzconv::checkWords(d.bytes, d.format, r.output).value();
         EXPECT_FALSE(whole.suspect) << qzconv::keptText(whole);
         if (whole.in < 2 * qzconv::minimumWords)
             continue;
         ++cutChecked;
         std::string half = r.output.substr(0, r.output.size() / 2) + "\r\n\\=\r\n";
-        cutFlagged += qzconv::checkWords(d.bytes, d.format, half).suspect ? 1 : 0;
+        cutFlagged += qzconv::checkWords(d.bytes, d.format, half).value().suspect ? 1 : 0;
     }
     EXPECT_EQ(cutFlagged, cutChecked);
 
     std::string metamorphosis = qztest::readFile(corpus() / "wp50" / "fits_WordPerfect5_0.wp");
     qz::Result r = qz::convert(metamorphosis, qz::Format::wp50);
-    EXPECT_TRUE(qzconv::checkWords(metamorphosis, qz::Format::wp50, withoutLongestParagraph(r.output)).suspect);
+    EXPECT_TRUE(qzconv::checkWords(metamorphosis, qz::Format::wp50, withoutLongestParagraph(r.output)).value().suspect);
 
     qz::Options forced;
     forced.otherWordPerfectAs50 = true;
@@ -169,7 +195,7 @@ TEST(Words, CalibrationOnTheCorpus)
         SCOPED_TRACE(e.path().filename().string());
         std::string doc = qztest::readFile(e.path());
         qz::Result asFiveZero = qz::convert(doc, qz::Format::wp50, forced);
-        EXPECT_TRUE(qzconv::checkWords(doc, qz::Format::wp50, asFiveZero.output).suspect);
+        EXPECT_TRUE(qzconv::checkWords(doc, qz::Format::wp50, asFiveZero.output).value().suspect);
     }
 }
 
