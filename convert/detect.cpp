@@ -101,6 +101,7 @@ std::string_view kindName(Kind kind)
     case Kind::quazel: return "quazel";
     case Kind::encrypted: return "encrypted";
     case Kind::unsupported: return "unsupported";
+    case Kind::notADocument: return "not-a-document";
     }
     return "unsupported";
 }
@@ -113,7 +114,8 @@ std::optional<Format> formatFor(Kind kind)
     case Kind::ws: return Format::ws;
     case Kind::quazel:
     case Kind::encrypted:
-    case Kind::unsupported: return std::nullopt;
+    case Kind::unsupported:
+    case Kind::notADocument: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -122,7 +124,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
 {
     std::string_view bytes = whole.substr(0, convert_detail::detectedPrefix);
     if (bytes.empty())
-        return {Kind::unsupported, "empty file"};
+        return {Kind::notADocument, "empty file"};
     if (bytes.starts_with("\xFFWPC"))
         return wpcFile(bytes);
     if (bytes.starts_with("\\1qz"))
@@ -132,7 +134,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
     if (bytes.starts_with("\x1D\x7D"))
         return {Kind::ws, "WordStar 5+ header"};
     if (auto foreign = convert_detail::foreignFormat(bytes))
-        return {Kind::unsupported, std::string(*foreign)};
+        return {foreign->document ? Kind::unsupported : Kind::notADocument, std::string(foreign->what)};
     if (byteAt(bytes, 0) == 0xFF)
         return {Kind::unsupported, "0xFF without the WPC mark"};
     return byTheBytes(bytes, fileName);

@@ -48,12 +48,6 @@ qz::Kind kindOf(qz::Format format)
     return qz::Kind::unsupported;
 }
 
-// The status of a document that is reported, not converted.
-DocStatus statusOfKind(qz::Kind kind)
-{
-    return kind == qz::Kind::encrypted ? DocStatus::encrypted : DocStatus::unsupported;
-}
-
 }  // namespace
 
 DocRecord recordOf(const FileEntry& file, const Sorting& s)
@@ -62,15 +56,18 @@ DocRecord recordOf(const FileEntry& file, const Sorting& s)
     r.input = file.path;
     r.format = s.error.empty() ? std::string(qz::kindName(s.kind)) : std::string();
     r.detail = s.detail;
+    r.named = file.named;
     return r;
 }
 
-ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
-                       std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
+ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs,
+                       const ReportFile* reportFile, std::ostream& out, std::ostream& err, std::optional<size_t> total,
+                       std::atomic<bool>& stop)
     : c_(config),
       settings_(std::move(settings)),
       inputs_(std::move(inputs)),
-      report_(reportFile),
+      earlier_(reportFile != nullptr ? &reportFile->earlier() : nullptr),
+      report_(reportFile != nullptr ? reportFile->fd() : -1),
       out_(out),
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
@@ -97,7 +94,7 @@ int ArchiveRun::execute()
                 console_.message(path + ": passed over: " + why);
         },
         [this] { return stop_.load(); }};
-    Walker walker(c_.recursive, c_.outDir.has_value(), handlers);
+    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base);
     walker.walk(c_.inputs);
     pool_.wait();
     console_.stop();
@@ -155,10 +152,11 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
 {
     std::lock_guard lock(mutex_);
+    char end = c_.nullSeparated ? '\0' : '\n';
     if (s.error.empty())
-        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << '\n';
+        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << end;
     else
-        out_ << "unreadable\t" << s.error << '\t' << file.path << '\n';
+        out_ << "unreadable\t" << s.error << '\t' << file.path << end;
 }
 
 void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
@@ -219,7 +217,7 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
 {
     {
         std::lock_guard lock(mutex_);
-        tally_.add(r.status);
+        tally_.add(r.status, r.named);
     }
     report_.add(r);
     if (index_)
@@ -236,8 +234,8 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         console_.message(line);
         for (const qz::Complaint& k : complaints)
             console_.message(complaintLine(k));
-    } else if (!c_.quiet && (r.status == DocStatus::failed || r.status == DocStatus::refused)) {
-        console_.message("qzconv: " + r.input + ": " + std::string(statusName(r.status)) + ": " + r.error);
+    } else if (noticed(r.status, r.named, c_.quiet)) {
+        console_.message("qzconv: " + r.input + ": " + statusReason(r.status, r.detail, r.error));
     }
 }
 

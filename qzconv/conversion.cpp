@@ -3,9 +3,13 @@
 
 #include "qzconv/archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
+
+#include "qzconv/checksum.h"
+#include "qzconv/previous.h"
 
 namespace qzconv {
 
@@ -66,31 +70,46 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
     r.output = outputPath(job, file, name);
     qz::Result result;
     bool done = true;
+    struct stat in {};
+    if (sorting.status)
+        in = *sorting.status;
+    else if (stat(file.path.c_str(), &in) != 0)
+        in.st_mode = 0;
+    bool update = false;
     // What stands in the output's place is looked at first, so that a rerun
     // passes over the documents it converted before.
-    if (!outputBlocked(job, file, name, r)) {
-        struct stat in {};
-        if (sorting.status)
-            in = *sorting.status;
-        else if (stat(file.path.c_str(), &in) != 0)
-            in.st_mode = 0;
+    if (!outputBlocked(job, file, name, in, r, update)) {
         if (!S_ISREG(in.st_mode)) {
             r.status = DocStatus::failed;
             r.error = "cannot be read any more";
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
+            r.mtimeInNs = mtimeNs(in);
             qz::Format format = *qz::formatFor(sorting.kind);
+            bool replace = c_.force || update;
             if (streamed(in)) {
-                done = streamOutput(job, file, name, r, result, format, in);
+                done = streamOutput(job, file, name, r, result, format, in, replace);
             } else {
                 result = convertDocument(file.path, format, in);
-                done = writeOutput(job, file, name, r, result, in);
+                done = writeOutput(job, file, name, r, result, in, replace);
             }
+            if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
+                r.status = DocStatus::updated;
         }
     }
+    if (c_.checksums)
+        addChecksums(job, file, name, r);
     r.milliseconds = millisecondsSince(start);
     if (done)
         finish(r, result.complaints);
+}
+
+void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const std::string& name,
+                              DocRecord& r) const
+{
+    r.sha256In = sha256OfFile(AT_FDCWD, file.path);
+    if (r.status != DocStatus::failed && r.status != DocStatus::refused)
+        r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
@@ -117,22 +136,22 @@ bool ArchiveRun::streamed(const struct stat& input) const
 }
 
 bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             const qz::Result& result, const struct stat& input)
+                             const qz::Result& result, const struct stat& input, bool replace)
 {
     if (!takeResult(r, result))
         return true;
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    OutputSettings out{outputMode_, input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
     if (w.result == WriteResult::written)
         r.bytesOut = result.output.size();
     bool done = settle(r, w, result.status);
     if (w.result == WriteResult::written && c_.preview)
-        writePreview(job, file, name, r, result.output, input);
+        writePreview(job, file, name, r, result.output, input, replace);
     return done;
 }
 
 bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              qz::Result& result, qz::Format format, const struct stat& input)
+                              qz::Result& result, qz::Format format, const struct stat& input, bool replace)
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     bool converted = false;
@@ -146,7 +165,7 @@ bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const
         written = static_cast<uint64_t>(st.st_size);
         return true;
     };
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    OutputSettings out{outputMode_, input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
     if (converted && !takeResult(r, result))
         return true;

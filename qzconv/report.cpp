@@ -1,8 +1,12 @@
 #include "qzconv/report.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "qzconv/json.h"
+#include "qzconv/output.h"
+#include "qzconv/version.h"
 
 namespace qzconv {
 
@@ -80,26 +84,38 @@ std::string jsonLine(const DocRecord& r)
     out += millisecondsText(r.milliseconds);
     if (!r.error.empty())
         appendString(out, "error", r.error);
+    appendString(out, "version", version);
+    if (r.mtimeInNs) {
+        appendField(out, "mtime_in_ns");
+        out += std::to_string(*r.mtimeInNs);
+    }
+    if (r.sha256In)
+        appendString(out, "sha256_in", *r.sha256In);
+    if (r.sha256Out)
+        appendString(out, "sha256_out", *r.sha256Out);
+    if (r.previous) {
+        appendField(out, "previous");
+        out += *r.previous;
+    }
     out += '}';
     return out;
 }
 
 void Report::add(const DocRecord& record)
 {
-    if (file_ == nullptr)
+    if (fd_ < 0)
         return;
     std::string line = jsonLine(record);
     line += '\n';
     std::lock_guard lock(mutex_);
-    std::fwrite(line.data(), 1, line.size(), file_);
+    if (!writeAll(fd_, line))
+        failed_ = true;
 }
 
 bool Report::finish()
 {
-    if (file_ == nullptr)
-        return true;
     std::lock_guard lock(mutex_);
-    return std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    return !failed_;
 }
 
 }  // namespace qzconv

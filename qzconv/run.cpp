@@ -11,6 +11,7 @@
 #include <map>
 
 #include "qzconv/archive.h"
+#include "qzconv/filelist.h"
 #include "qzconv/input.h"
 #include "qzconv/naming.h"
 #include "qzconv/output.h"
@@ -26,7 +27,7 @@ size_t countDocuments(const Config& c)
     size_t documents = 0;
     WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
                           [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
-    Walker(c.recursive, c.outDir.has_value(), handlers).walk(c.inputs);
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.base).walk(c.inputs);
     return documents;
 }
 
@@ -68,7 +69,7 @@ unsigned workersFor(const Config& c)
 // a folder ending in "." both into DIR itself).
 std::optional<std::string> mirrorClash(const Config& c)
 {
-    if (!c.outDir)
+    if (!c.outDir || c.base)
         return std::nullopt;
     struct Claim {
         std::string who;
@@ -89,30 +90,17 @@ std::optional<std::string> mirrorClash(const Config& c)
     return std::nullopt;
 }
 
-// Opens the report for writing; it must not be one of the run's inputs, and
-// a link in its place is not followed.
-FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream& err)
-{
-    if (inputs.isInputPath(path)) {
-        err << "qzconv: the report " << path << " would replace an input of the run\n";
-        return nullptr;
-    }
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
-    if (f == nullptr) {
-        err << "qzconv: cannot write the report " << path << ": " << std::strerror(errno) << '\n';
-        if (fd >= 0)
-            close(fd);
-    }
-    return f;
-}
-
 }  // namespace
 
 int runArchive(const Config& config, std::ostream& out, std::ostream& err)
 {
     Config c = config;
-    c.jobs = workersFor(config);
+    std::string error;
+    if (c.filesFrom && !readFileList(*c.filesFrom, c.nullSeparated, c.inputs, error)) {
+        err << "qzconv: " << *c.filesFrom << ": cannot read the file list: " << error << '\n';
+        return 2;
+    }
+    c.jobs = workersFor(c);
     if (std::optional<std::string> clash = mirrorClash(c)) {
         err << "qzconv: " << *clash << '\n';
         return 1;
@@ -123,18 +111,18 @@ int runArchive(const Config& config, std::ostream& out, std::ostream& err)
     std::atomic<bool> stop{false};
     StopWatcher watcher(stop);
     RunInputs inputs = runInputs(c, *settings);
-    FILE* report = nullptr;
-    if (c.reportFile && (report = openReport(*c.reportFile, inputs, err)) == nullptr)
+    std::unique_ptr<ReportFile> report;
+    if (c.reportFile && !(report = ReportFile::open(*c.reportFile, inputs, err)))
         return 1;
     std::optional<size_t> total;
     if (!c.quiet && !c.verbose && !c.list && isatty(STDERR_FILENO) == 1)
         total = countDocuments(c);
     int status = 0;
     {
-        ArchiveRun run(c, std::move(*settings), std::move(inputs), report, out, err, total, stop);
+        ArchiveRun run(c, std::move(*settings), std::move(inputs), report.get(), out, err, total, stop);
         status = run.execute();
     }
-    if (report != nullptr && std::fclose(report) != 0 && status == 0)
+    if (report && !report->finish(!stop.load(), err) && status == 0)
         status = 2;
     return status;
 }
@@ -153,10 +141,10 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     if (!format) {
         qz::Detection d = qz::detect(bytes);
         format = qz::formatFor(d.kind);
+        // Standard input is named: a document not converted is a failure.
         if (!format) {
-            err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
-                << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";
-            return c.strict ? 2 : 0;
+            err << "qzconv: standard input: " << statusReason(statusOfKind(d.kind), d.detail, "") << '\n';
+            return 2;
         }
     }
     qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));

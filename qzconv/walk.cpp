@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 
+#include "qzconv/base.h"
 #include "qzconv/naming.h"
 
 namespace qzconv {
@@ -45,10 +47,14 @@ void sortAndUnique(std::vector<FileEntry>& files)
 {
     std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
     std::vector<FileEntry> unique;
-    std::set<std::pair<dev_t, ino_t>> seen;
-    for (FileEntry& f : files)
-        if (seen.insert({f.dev, f.ino}).second)
+    std::map<std::pair<dev_t, ino_t>, size_t> seen;
+    for (FileEntry& f : files) {
+        auto [it, fresh] = seen.emplace(std::pair{f.dev, f.ino}, unique.size());
+        if (fresh)
             unique.push_back(std::move(f));
+        else
+            unique[it->second].named = unique[it->second].named || f.named;
+    }
     files = std::move(unique);
 }
 
@@ -58,9 +64,21 @@ struct DirCloser {
 
 }  // namespace
 
-Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers)
-    : recursive_(recursive), mirrorFiles_(mirrorFiles), handlers_(std::move(handlers))
+Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base)
+    : recursive_(recursive), mirrorFiles_(mirrorFiles && !base), handlers_(std::move(handlers))
 {
+    if (base) {
+        cwd_ = workingFolder();
+        base_ = absolutePath(*base, cwd_);
+    }
+}
+
+std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, const std::string& who)
+{
+    std::optional<std::string> below = pathBelow(*base_, absolutePath(folder, cwd_));
+    if (!below)
+        handlers_.problem(who, "not below the --base folder " + *base_);
+    return below;
 }
 
 void Walker::walk(const std::vector<std::string>& arguments)
@@ -92,6 +110,9 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
 {
     Key folderKey{0, 0};
     std::string folderPath = parentOf(path);
+    std::optional<std::string> mirror = base_ ? mirrorBelowBase(folderPath, path) : std::make_optional<std::string>();
+    if (!mirror)
+        return;
     if (!mirrorFiles_) {
         struct stat st {};
         if (stat(folderPath.c_str(), &st) != 0) {
@@ -104,16 +125,20 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
     if (it == namedFiles_.end()) {
         Folder f;
         f.path = mirrorFiles_ ? std::string() : folderPath;
+        f.mirror = *mirror;
         namedFiles_.emplace_back(folderKey, std::move(f));
         it = std::prev(namedFiles_.end());
     }
-    it->second.files.push_back({lastName(path), path, dev, ino});
+    it->second.files.push_back({lastName(path), path, dev, ino, true});
 }
 
 void Walker::walkTree(const std::string& root)
 {
-    std::optional<std::string> mirror = mirrorName(root);
-    std::vector<Pending> stack{{root, mirror.value_or(""), true}};
+    std::optional<std::string> mirror =
+        base_ ? mirrorBelowBase(root, root) : std::make_optional(mirrorName(root).value_or(""));
+    if (!mirror)
+        return;
+    std::vector<Pending> stack{{root, *mirror, true}};
     while (!stack.empty() && !handlers_.stopped()) {
         Pending next = std::move(stack.back());
         stack.pop_back();
@@ -129,7 +154,7 @@ void Walker::takeNamedFiles(const Key& folder, Folder& listing)
     if (it == namedFiles_.end())
         return;
     for (FileEntry& f : it->second.files)
-        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino});
+        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, true});
     namedFiles_.erase(it);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ struct FileEntry {
     std::string path;  // the path the run opens and reports
     dev_t dev = 0;
     ino_t ino = 0;
+    bool named = false;  // named on the command line, not only found by the walk
 };
 
 // Files whose outputs share one output folder.
@@ -42,8 +44,10 @@ struct WalkHandlers {
 class Walker {
 public:
     // With mirrorFiles (-o), the files named on the command line share the
-    // -o folder itself; else each goes beside its input.
-    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers);
+    // -o folder itself; else each goes beside its input. With base
+    // (--base), every input mirrors its path below base instead, and one
+    // that lies elsewhere is a problem.
+    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {});
     // Walks the arguments in their order; the files named directly come
     // last, with the files of their folder where the walk lists it.
     void walk(const std::vector<std::string>& arguments);
@@ -60,9 +64,14 @@ private:
     void walkTree(const std::string& root);
     void listFolder(const Pending& folder, std::vector<Pending>& stack);
     void takeNamedFiles(const Key& folder, Folder& listing);
+    // The mirror of a folder below the base; none, a problem told, when it
+    // lies elsewhere.
+    std::optional<std::string> mirrorBelowBase(const std::string& folder, const std::string& who);
 
     bool recursive_;
     bool mirrorFiles_;
+    std::optional<std::string> base_;  // absolute
+    std::string cwd_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
     // Files named on the command line, by the folder they lie in.

@@ -37,7 +37,7 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"empty", "", "a.wp", qz::Kind::unsupported, "empty file"},
+    {"empty", "", "a.wp", qz::Kind::notADocument, "empty file"},
     {"5.0", wpc(0x0A, 0, 0), "", qz::Kind::wp50, "5.0"},
     {"5.1", wpc(0x0A, 0, 1), "", qz::Kind::wp50, "5.1"},
     {"another file type", wpc(0x3A, 0, 1), "", qz::Kind::wp50, "5.1, file type 0x3A"},
@@ -56,10 +56,10 @@ const Case cases[] = {
     {"encrypted 4.2", "\xFE\xFF\x61\x61\x10\x20"s, "", qz::Kind::encrypted, "4.2, password-protected"},
     {"Quazel", "\\1qz\r\n\\U1STANDARD\r\n", "a.ws", qz::Kind::quazel, "Quazel document"},
     {"WordStar 5 header", "\x1D\x7D\0\0\0\0"s, "", qz::Kind::ws, "WordStar 5+ header"},
-    {"PNG", "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s, "a.wp", qz::Kind::unsupported, "PNG image"},
-    {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a.wp", qz::Kind::unsupported, "JPEG image"},
-    {"gzip", "\x1F\x8B\x08\0"s, "", qz::Kind::unsupported, "gzip archive"},
-    {"ZIP", "PK\x03\x04\x14\0"s, "", qz::Kind::unsupported, "ZIP archive"},
+    {"PNG", "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s, "a.wp", qz::Kind::notADocument, "PNG image"},
+    {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a.wp", qz::Kind::notADocument, "JPEG image"},
+    {"gzip", "\x1F\x8B\x08\0"s, "", qz::Kind::notADocument, "gzip archive"},
+    {"ZIP", "PK\x03\x04\x14\0"s, "", qz::Kind::notADocument, "ZIP archive"},
     {"PDF", "%PDF-1.4\n%\xE2\xE3\n", "", qz::Kind::unsupported, "PDF document"},
     {"OLE2", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, "a.doc", qz::Kind::unsupported, "OLE2 compound file"},
     {"0xFF without WPC", "\xFF\xFEH\0i\0"s, "", qz::Kind::unsupported, "0xFF without the WPC mark"},
@@ -132,6 +132,7 @@ TEST(Detect, KindNamesAndFormats)
         {qz::Kind::quazel, "quazel", std::nullopt},
         {qz::Kind::encrypted, "encrypted", std::nullopt},
         {qz::Kind::unsupported, "unsupported", std::nullopt},
+        {qz::Kind::notADocument, "not-a-document", std::nullopt},
     };
     for (const KindCase& k : kinds) {
         EXPECT_EQ(qz::kindName(k.kind), k.name);
