@@ -55,7 +55,7 @@ Options optionsOf(const qz::Options& options)
     opt.MarginOffset = heldIn<int16_t>(options.margin);
     opt.Truncate = options.wholeLines ? 1 : 0;
     opt.SummaryComment = options.summary ? 1 : 0;
-    opt.otherVersionsAs50 = options.otherWordPerfectAs50;
+    opt.otherWordPerfectAs50 = options.otherWordPerfectAs50;
     return opt;
 }
 

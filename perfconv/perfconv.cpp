@@ -36,7 +36,7 @@ std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& 
     Perfconv s(env, opt);
     try {
         ends.openInput(s);
-        if (!opt.otherVersionsAs50)
+        if (!opt.otherWordPerfectAs50)
             refuseOtherVersions(s);
         ends.openOutput(s);
         openTemps(s);

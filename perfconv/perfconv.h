@@ -13,6 +13,7 @@
 #include "perfconv/shared.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
+#include "perfconv/wp60/state6.h"
 #include "writer/diagnostics.h"
 #include "writer/writer.h"
 
@@ -36,9 +37,9 @@ struct Options {
     int16_t MarginOffset = 10;
     int16_t Truncate = 0;
     int16_t SummaryComment = 0;
-    // A file whose prefix names another WordPerfect is read as 5.0 instead
-    // of refused (the library, when the format is named).
-    bool otherVersionsAs50 = false;
+    // A file whose prefix names WordPerfect 6 is read as 5.0 all the same
+    // (the library's reading asked for by qzconv --format wp50).
+    bool otherWordPerfectAs50 = false;
 };
 
 // The banner, then the options applied and the file names gathered into
@@ -117,6 +118,7 @@ public:
     SharedState shared;
     Trans4State t4;
     Trans5State t5;
+    Trans6State t6;
 };
 
 // The run sequence of one conversion, the program's and the library's:

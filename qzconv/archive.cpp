@@ -43,6 +43,7 @@ qz::Kind kindOf(qz::Format format)
     switch (format) {
     case qz::Format::wp42: return qz::Kind::wp42;
     case qz::Format::wp50: return qz::Kind::wp50;
+    case qz::Format::wp6: return qz::Kind::wp6;
     case qz::Format::ws: return qz::Kind::ws;
     }
     return qz::Kind::unsupported;

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* versionText = "qzconv 1.0";
 
 const std::map<std::string, std::optional<qz::Format>> formatNames{
-    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"ws", qz::Format::ws}};
+    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"wp6", qz::Format::wp6}, {"ws", qz::Format::ws}};
 
 void defineOptions(CLI::App& app, Config& c, std::string& format)
 {
@@ -30,9 +30,9 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("-j,--jobs", c.jobs, "convert N documents at once (default: the machine's cores)")
         ->option_text("N")
         ->check(CLI::Range(1u, 1024u));
-    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50 or ws")
+    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50, wp6 or ws")
         ->option_text("FORMAT")
-        ->check(CLI::IsMember({"auto", "wp42", "wp50", "ws"}));
+        ->check(CLI::IsMember({"auto", "wp42", "wp50", "wp6", "ws"}));
     app.add_option("--margin", c.margin, "WordPerfect: the left margin column of every line (default 10)")
         ->option_text("N");
     app.add_flag("--whole-lines", c.wholeLines, "WordPerfect: write lines longer than 77 columns whole");

@@ -17,14 +17,15 @@
 
 namespace qz {
 
-// unsupported: a document of a kind not converted (WordPerfect 6, PDF, ...);
+// unsupported: a document of a kind not converted (WordPerfect for
+// Macintosh, PDF, ...);
 // notADocument: no document at all (an image, an archive, an empty file).
-enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported, notADocument };
+enum class Kind { wp42, wp50, wp6, ws, quazel, encrypted, unsupported, notADocument };
 struct Detection {
     Kind kind = Kind::unsupported;
     std::string detail;  // e.g. "4.2", "5.1", "WordStar 5+ header", "PNG image", "empty file"
 };
-// "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported" "not-a-document"
+// "wp42" "wp50" "wp6" "ws" "quazel" "encrypted" "unsupported" "not-a-document"
 std::string_view kindName(Kind kind);
 // The suffix of fileName only breaks ties.
 Detection detect(std::string_view bytes, std::string_view fileName = {});

@@ -154,7 +154,6 @@ TEST(Cli, OtherWordPerfectVersionsAreRefused)
         std::string reason;
     };
     const Case cases[] = {
-        {versionHead(0x0A, 2), "WordPerfect 6 or later"},
         {versionHead(0x2C, 3), "WordPerfect for Macintosh"},
         {versionHead(0x2C, 0), "WordPerfect for Macintosh"},
         {versionHead(0x0A, 7), "WordPerfect, unknown version 7"},

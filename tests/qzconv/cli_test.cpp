@@ -352,7 +352,7 @@ TEST(Cli, WhatIsNotConvertedIsSaidPlainly)
         int strict;          // the exit status of a walk under --strict
         const char* counted; // the summary's count
     };
-    const std::string wp6 = "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x0A, 2, 1, 0, 0, 0, 0}) + "Hi";
+    const std::string mac = "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x2C, 3, 0, 0, 0, 0, 0}) + "Hi";
     const std::string locked = "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x0A, 0, 1, 0x76, 0x20, 0, 0}) + "Hi";
     const Case cases[] = {
         {"p.png", png, "not-a-document", "not a WordPerfect or WordStar document (PNG image)", false, 0,
@@ -363,7 +363,7 @@ TEST(Cli, WhatIsNotConvertedIsSaidPlainly)
          false, 0, "1 not a document"},
         {"q.QZD", "\\1qz\r\n", "not-a-document", "not a WordPerfect or WordStar document (Quazel document)", false,
          0, "1 not a document"},
-        {"six.wpd", wp6, "unsupported", "unsupported document (WordPerfect 6 or later)", true, 2, "1 unsupported"},
+        {"mac.wpd", mac, "unsupported", "unsupported document (WordPerfect for Macintosh)", true, 2, "1 unsupported"},
         {"p.pdf", "%PDF-1.4\n", "unsupported", "unsupported document (PDF document)", true, 2, "1 unsupported"},
         {"locked.wp", locked, "encrypted", "encrypted document (5.1, password-protected)", true, 2, "1 encrypted"},
     };
