@@ -1,5 +1,5 @@
-// Opening a conversion's input and its output, and telling, at its end,
-// whether the input was read whole.
+// The library's ends of a run: opening a conversion's input and its output,
+// and where the groups' streams live.
 
 #include <algorithm>
 #include <cerrno>
@@ -37,42 +37,39 @@ TempPlace tempsFor(const Source& in, const Target& out, const Options& options)
     return size && *size <= options.groupsInMemoryUpTo ? TempPlace::memory : TempPlace::anonymous;
 }
 
-void openTarget(TextStream& outFile, const Target& out, WriterHost& host)
+void LibraryEnds::openInput(ConverterHost& host)
 {
-    if (!out.fd) {
-        outFile.createMemory();
+    host.inName = in_.name();
+    if (!in_.path)
+        host.inFile.openView(in_.bytes);
+    else if (!host.inFile.openUncopied(*in_.path))
+        host.croak("can't open", *in_.path + ": " + std::error_code(errno, std::generic_category()).message());
+    host.inFile.setDeadline(options_.deadline);
+}
+
+void LibraryEnds::openOutput(ConverterHost& host)
+{
+    host.outName = "output";
+    if (!out_.fd) {
+        host.outFile.createMemory();
         return;
     }
     // The stream closes what it writes, so it writes a copy of the caller's
     // descriptor, which stays open.
-    if (!outFile.adopt(fcntl(*out.fd, F_DUPFD_CLOEXEC, 0), false))
+    if (!host.outFile.adopt(fcntl(*out_.fd, F_DUPFD_CLOEXEC, 0), false))
         host.croak("can't write", "output: " + std::error_code(errno, std::generic_category()).message());
 }
 
-void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host)
-{
-    if (!in.path)
-        reader.openView(in.bytes);
-    else if (!reader.openUncopied(*in.path))
-        host.croak("can't open", *in.path + ": " + std::error_code(errno, std::generic_category()).message());
-    reader.setDeadline(options.deadline);
-}
-
-void reserveMainText(Writer& w, const Source& in)
+// Room for the main text of the document read from the source, which the
+// output takes over at the end: twice the input's size, as margins and
+// escapes make the text longer (up to a limit).
+void LibraryEnds::begin(ConverterHost& host)
 {
     constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
-    if (std::optional<std::uintmax_t> size = sourceSize(in))
-        w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
-}
-
-void checkInput(const ByteReader& reader, const Source& in, WriterHost& host)
-{
-    if (reader.expired())
-        host.croak("timed out", "");
-    if (reader.failed())
-        host.croak("can't read", in.name());
+    if (std::optional<std::uintmax_t> size = sourceSize(in_))
+        host.w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
 }
 
 }  // namespace qz::convert_detail
