@@ -39,6 +39,13 @@ void openTarget(TextStream& outFile, const Target& out, WriterHost& host);
 // Opens the reader on the source with the deadline of the options; a file
 // that cannot be opened is fatal.
 void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host);
+// The limit of the options, or the default one for the source, held on
+// the output stream, the writer's groups and the reader.
+void limitOutput(OutputLimit& limit, const Source& in, const Options& options, Writer& w, TextStream& outFile,
+                 ByteReader& reader);
+// After the translation and after the merge: a document whose output passed
+// its limit is fatal.
+void checkOutput(const OutputLimit& limit, WriterHost& host);
 // Room for the main text of the document read from the source, which the
 // output takes over at the end: twice the input's size, as margins and
 // escapes make the text longer (up to a limit).

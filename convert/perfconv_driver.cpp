@@ -11,6 +11,8 @@ namespace qz::convert_detail {
 std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
+    // Made first, so that it outlives the streams held to it.
+    OutputLimit limit;
     perfconv::Options opt;
     // -m takes a 16-bit value.
     opt.MarginOffset = static_cast<int16_t>(options.margin);
@@ -22,10 +24,13 @@ std::string runPerfconv(const Source& in, const Target& out, const Options& opti
     s.outName = "output";
     openTarget(s.outFile, out, s);
     perfconv::openTemps(s);
+    limitOutput(limit, in, options, s.w, s.outFile, s.inFile);
     reserveMainText(s.w, in);
     perfconv::translate(s);
+    checkOutput(limit, s);
     checkInput(s.inFile, in, s);
     s.w.mergeFiles(s.outFile, s.outName);
+    checkOutput(limit, s);
     return s.outFile.takeMemory();
 }
 

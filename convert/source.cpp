@@ -58,6 +58,26 @@ void openSource(ByteReader& reader, const Source& in, const Options& options, Wr
     reader.setDeadline(options.deadline);
 }
 
+void limitOutput(OutputLimit& limit, const Source& in, const Options& options, Writer& w, TextStream& outFile,
+                 ByteReader& reader)
+{
+    constexpr std::uint64_t leastDefault = std::uint64_t{1} << 30;
+    constexpr std::uint64_t growthDefault = 1000;
+    if (options.maxOutput)
+        limit.most = *options.maxOutput;
+    else
+        limit.most = std::max(leastDefault, growthDefault * sourceSize(in).value_or(0));
+    w.limitStreams(&limit);
+    outFile.setLimit(&limit);
+    reader.stopPast(&limit);
+}
+
+void checkOutput(const OutputLimit& limit, WriterHost& host)
+{
+    if (limit.passed)
+        host.croak("output past its limit of", std::to_string(limit.most) + " bytes");
+}
+
 void reserveMainText(Writer& w, const Source& in)
 {
     constexpr std::uintmax_t slack = 1 << 12;

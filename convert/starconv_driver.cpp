@@ -12,6 +12,8 @@ namespace qz::convert_detail {
 std::string runStarconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
+    // Made first, so that it outlives the streams held to it.
+    OutputLimit limit;
     starconv::Starconv s({nowhere, nowhere, tempsFor(in, out, options), &sink});
     s.Ssmallset = options.smallScripts ? 1 : 0;
     openSource(s.inFile, in, options, s);
@@ -19,6 +21,7 @@ std::string runStarconv(const Source& in, const Target& out, const Options& opti
     openTarget(s.outFile, out, s);
     starconv::ws_initVars(s);
     starconv::ws_openTemps(s);
+    limitOutput(limit, in, options, s.w, s.outFile, s.inFile);
     reserveMainText(s.w, in);
     if (options.trickMacros) {
         starconv::readtrickBytes(s, *options.trickMacros);
@@ -26,8 +29,10 @@ std::string runStarconv(const Source& in, const Target& out, const Options& opti
     } else {
         starconv::wsregulartran(s);
     }
+    checkOutput(limit, s);
     checkInput(s.inFile, in, s);
     starconv::ws_mergeFiles(s);
+    checkOutput(limit, s);
     return s.outFile.takeMemory();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qzconv/json.h"
+#include "qzconv/output.h"
 
 namespace qzconv {
 
@@ -80,6 +81,8 @@ std::string jsonLine(const DocRecord& r)
     out += millisecondsText(r.milliseconds);
     if (!r.error.empty())
         appendString(out, "error", r.error);
+    if (r.duplicateOf)
+        appendOptional(out, "duplicate_of", r.duplicateOf);
     out += '}';
     return out;
 }
@@ -90,8 +93,12 @@ void Report::add(const DocRecord& record)
         return;
     std::string line = jsonLine(record);
     line += '\n';
+    // Each line goes to the file in one write of its own, past the stream's
+    // buffer: a run killed at any moment leaves whole lines, and at most
+    // the last one cut short where the disk filled.
     std::lock_guard lock(mutex_);
-    std::fwrite(line.data(), 1, line.size(), file_);
+    if (!writeAll(fileno(file_), line))
+        failed_ = true;
 }
 
 bool Report::finish()
@@ -99,7 +106,7 @@ bool Report::finish()
     if (file_ == nullptr)
         return true;
     std::lock_guard lock(mutex_);
-    return std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    return !failed_ && std::fflush(file_) == 0 && std::ferror(file_) == 0;
 }
 
 }  // namespace qzconv

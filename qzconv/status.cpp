@@ -12,13 +12,16 @@ std::string_view statusName(DocStatus status)
     case DocStatus::encrypted: return "encrypted";
     case DocStatus::unsupported: return "unsupported";
     case DocStatus::exists: return "exists";
+    case DocStatus::skipped: return "skipped";
+    case DocStatus::duplicate: return "duplicate";
     }
     return "failed";
 }
 
 size_t Tally::skipped() const
 {
-    return of(DocStatus::exists) + of(DocStatus::refused) + of(DocStatus::encrypted) + of(DocStatus::unsupported);
+    return of(DocStatus::exists) + of(DocStatus::refused) + of(DocStatus::encrypted) + of(DocStatus::unsupported) +
+           of(DocStatus::skipped) + of(DocStatus::duplicate);
 }
 
 std::string summaryLine(const Tally& tally)
@@ -34,7 +37,10 @@ int exitStatus(const Tally& tally, bool strict, bool interrupted)
         return 130;
     if (tally.of(DocStatus::failed) > 0)
         return 2;
-    if (strict && (tally.of(DocStatus::convertedWithComplaints) > 0 || tally.skipped() > 0))
+    // A second name of a file is no document of its own: its first name
+    // tells what became of it.
+    size_t skipped = tally.skipped() - tally.of(DocStatus::duplicate);
+    if (strict && (tally.of(DocStatus::convertedWithComplaints) > 0 || skipped > 0))
         return 2;
     return 0;
 }

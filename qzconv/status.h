@@ -17,18 +17,21 @@ enum class DocStatus {
     encrypted,               // a password-protected document
     unsupported,             // not a document of a format we convert
     exists,                  // its output is there already (no --force)
+    skipped,                 // no document: a link not followed, a FIFO, a device
+    duplicate,               // another name of a file reported under its first name
 };
+inline constexpr size_t docStatusCount = 9;
 
 // The status as the report writes it ("converted-with-complaints", ...).
 std::string_view statusName(DocStatus status);
 
 // The documents of a run counted by status.
 struct Tally {
-    std::array<size_t, 7> counts{};
+    std::array<size_t, docStatusCount> counts{};
 
     void add(DocStatus status) { ++counts[static_cast<size_t>(status)]; }
     size_t of(DocStatus status) const { return counts[static_cast<size_t>(status)]; }
-    // exists, refused, encrypted and unsupported.
+    // exists, refused, encrypted, unsupported, skipped and duplicate.
     size_t skipped() const;
 };
 
@@ -37,8 +40,8 @@ struct Tally {
 std::string summaryLine(const Tally& tally);
 
 // The run's exit status: 0 when nothing failed, 2 when a document failed
-// (with strict, also when one drew complaints or was skipped), 130 when the
-// run was interrupted.
+// (with strict, also when one drew complaints or was skipped, a duplicate
+// name apart), 130 when the run was interrupted.
 int exitStatus(const Tally& tally, bool strict, bool interrupted);
 
 }  // namespace qzconv

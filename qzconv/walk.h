@@ -1,10 +1,12 @@
 #pragma once
 // The walk over the inputs of a run: the files named on the command line and,
-// with -r, the documents in the folders named. Links to folders are not
-// followed and no folder is visited twice. The walk hands over one folder's
+// with -r, the documents in the folders named. Symbolic links met in the
+// walk are not followed, unless asked, and then never to what lies outside
+// the folders named; no folder is visited twice. The walk hands over one folder's
 // files at a time, so that the outputs of one output folder are named
 // together while the run holds no more than that folder's names.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -20,6 +22,9 @@ struct FileEntry {
     std::string path;  // the path the run opens and reports
     dev_t dev = 0;
     ino_t ino = 0;
+    // Another name of a file listed before it in the folder: the path of
+    // that first name; empty for the first name.
+    std::string duplicateOf;
 };
 
 // Files whose outputs share one output folder.
@@ -33,17 +38,23 @@ struct WalkHandlers {
     std::function<void(Folder&&)> folder;
     // A path that cannot be walked or is no document file, and why.
     std::function<void(const std::string& path, const std::string& why)> problem;
-    // A path passed over on purpose (a link to a folder, a folder seen before).
+    // A path passed over on purpose (a folder seen before).
     std::function<void(const std::string& path, const std::string& why)> passed;
     // Whether the walk is to end before its time (the run is interrupted).
     std::function<bool()> stopped = [] { return false; };
+    // A path of the walk that is no document and is reported as skipped (a
+    // symbolic link not followed, a FIFO, a device), and why.
+    std::function<void(const std::string& path, const std::string& why)> skipped = [](const std::string&,
+                                                                                      const std::string&) {};
 };
 
 class Walker {
 public:
     // With mirrorFiles (-o), the files named on the command line share the
-    // -o folder itself; else each goes beside its input.
-    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers);
+    // -o folder itself; else each goes beside its input. With follow (-L),
+    // symbolic links that lead to a file or folder inside one of the folders
+    // named are walked as what they lead to.
+    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, bool follow = false);
     // Walks the arguments in their order; the files named directly come
     // last, with the files of their folder where the walk lists it.
     void walk(const std::vector<std::string>& arguments);
@@ -52,22 +63,36 @@ private:
     struct Pending {
         std::string path;
         std::string mirror;
-        bool root;
+        bool root;  // a folder named, or reached through a link: opened following links
     };
     using Key = std::pair<dev_t, ino_t>;
+    // A folder's name in its parent, and whether it is reached through a link.
+    using Subfolder = std::pair<std::string, bool>;
 
     void addFileArgument(const std::string& path, dev_t dev, ino_t ino);
     void walkTree(const std::string& root);
     void listFolder(const Pending& folder, std::vector<Pending>& stack);
     void takeNamedFiles(const Key& folder, Folder& listing);
+    // Sorts an entry of a folder that is neither a regular file nor a
+    // folder by what it is; a link is followed where follow_ allows.
+    void sortOther(const Pending& folder, int fd, const std::string& name, const struct stat& est, Folder& listing,
+                   std::vector<Subfolder>& subfolders);
+    // Whether the real path lies inside one of the folders named.
+    bool insideRoots(const std::string& realPath) const;
 
     bool recursive_;
     bool mirrorFiles_;
+    bool follow_;
+    std::vector<std::string> realRoots_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
     // Files named on the command line, by the folder they lie in.
     std::vector<std::pair<Key, Folder>> namedFiles_;
 };
+
+// What a file that is not regular is, for a message: "a FIFO", "a socket",
+// "a character device", ...
+std::string fileKind(mode_t mode);
 
 // A path joined with a name: "a" + "b" = "a/b", "a/" + "b" = "a/b", "" + "b" = "b".
 std::string joinPath(const std::string& folder, const std::string& name);

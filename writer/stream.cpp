@@ -102,7 +102,7 @@ bool ByteReader::refill()
 {
     // Once the end of a file is met it is not asked for again (a seek
     // starts over).
-    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed())
+    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed() || (limit_ && limit_->passed))
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
     size_t n = 0;
@@ -184,6 +184,7 @@ bool TextStream::opened(std::FILE* f)
     used_ = capacity_;
     ok_ = true;
     filled_ = true;
+    held_ = 0;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -244,6 +245,7 @@ std::optional<FileId> TextStream::id() const
 
 bool TextStream::empty()
 {
+    held_ = 0;
     if (inMemory_) {
         used_ = 0;
         memory_.clear();
@@ -283,7 +285,7 @@ void TextStream::discard()
         empty();
 }
 
-bool TextStream::createMemory()
+bool TextStream::createMemory(size_t spillPast)
 {
     file_.reset();
     kept_ = false;
@@ -291,6 +293,8 @@ bool TextStream::createMemory()
     memory_.clear();
     readPos_ = 0;
     ok_ = true;
+    held_ = 0;
+    spillPast_ = spillPast;
     makeRoom(memoryBufferSize);
     return true;
 }
@@ -298,7 +302,36 @@ bool TextStream::createMemory()
 void TextStream::reserveMemory(size_t n)
 {
     if (inMemory_)
-        memory_.reserve(n);
+        memory_.reserve(std::min(n, spillPast_));
+}
+
+bool TextStream::admit(size_t n)
+{
+    if (!limit_)
+        return true;
+    if (limit_->passed || held_ + n > limit_->most) {
+        limit_->passed = true;
+        return false;
+    }
+    held_ += n;
+    return true;
+}
+
+void TextStream::spill()
+{
+    FilePtr f(std::tmpfile());
+    if (!f || std::fwrite(memory_.data(), 1, memory_.size(), f.get()) != memory_.size()) {
+        ok_ = false;
+        memory_.clear();
+        return;
+    }
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    std::string().swap(memory_);
+    file_ = std::move(f);
+    inMemory_ = false;
+    filled_ = true;
+    readPos_ = 0;
+    makeRoom(bufferSize);
 }
 
 std::string TextStream::takeMemory()
@@ -312,9 +345,15 @@ void TextStream::drain()
 {
     if (!isOpen() || used_ == 0)
         return;
+    if (!admit(used_)) {
+        used_ = 0;
+        return;
+    }
     if (inMemory_) {
         memory_.append(buffer_.get(), used_);
         used_ = 0;
+        if (memory_.size() > spillPast_)
+            spill();
         return;
     }
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
@@ -396,6 +435,10 @@ bool TextStream::appendWhole(TextStream& src)
         return true;
     if (inMemory_ && src.inMemory_) {
         drain();
+        if (!admit(src.memory_.size())) {
+            src.memory_.clear();
+            return true;
+        }
         if (src.memory_.size() > memory_.size()) {
             src.memory_.insert(0, memory_);
             memory_.swap(src.memory_);

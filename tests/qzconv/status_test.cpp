@@ -23,8 +23,8 @@ TEST(Status, SummaryCountsEachDocumentOnce)
 {
     Tally t = tallyOf({DocStatus::converted, DocStatus::converted, DocStatus::convertedWithComplaints,
                        DocStatus::failed, DocStatus::exists, DocStatus::refused, DocStatus::encrypted,
-                       DocStatus::unsupported});
-    EXPECT_EQ(qzconv::summaryLine(t), "2 converted, 1 with complaints, 1 failed, 4 skipped");
+                       DocStatus::unsupported, DocStatus::skipped, DocStatus::duplicate});
+    EXPECT_EQ(qzconv::summaryLine(t), "2 converted, 1 with complaints, 1 failed, 6 skipped");
 }
 
 TEST(Status, ExitStatus)
@@ -43,6 +43,9 @@ TEST(Status, ExitStatus)
         {"strict: complaints fail", tallyOf({DocStatus::convertedWithComplaints}), true, false, 2},
         {"strict: skipped fail", tallyOf({DocStatus::unsupported}), true, false, 2},
         {"strict: all converted", tallyOf({DocStatus::converted}), true, false, 0},
+        {"strict: a link skipped fails", tallyOf({DocStatus::converted, DocStatus::skipped}), true, false, 2},
+        {"strict: a second name is no failure", tallyOf({DocStatus::converted, DocStatus::duplicate}), true, false,
+         0},
         {"interrupted", tallyOf({DocStatus::failed}), false, true, 130},
         {"nothing at all", tallyOf({}), false, false, 0},
     };
