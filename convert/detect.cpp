@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "convert/detection.h"
+#include "perfconv/version.h"
 #include "qz/convert.h"
 
 namespace qz {
@@ -28,6 +29,8 @@ Detection wpcFile(std::string_view bytes)
     constexpr unsigned char documentType = 0x0A;
     if (bytes.size() < prefixHead)
         return {Kind::wp50, "5.x, prefix cut short"};
+    if (std::string other = perfconv::otherVersionReason(bytes); !other.empty())
+        return {Kind::unsupported, other};
     unsigned major = byteAt(bytes, 10), minor = byteAt(bytes, 11);
     std::string detail = major == 0 ? "5." + std::to_string(minor)
                                     : "version bytes " + std::to_string(major) + "." + std::to_string(minor);

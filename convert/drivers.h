@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "io/stream.h"
+#include "qz/convert.h"
 #include "writer/diagnostics.h"
 #include "writer/host.h"
-#include "qz/convert.h"
-#include "writer/stream.h"
 #include "writer/writer.h"
 
 namespace qz::convert_detail {

@@ -21,6 +21,8 @@ std::string runPerfconv(const Source& in, const Target& out, const Options& opti
     perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink}, opt);
     s.inName = in.name();
     openSource(s.inFile, in, options, s);
+    if (!options.otherWordPerfectAs50)
+        perfconv::refuseOtherVersions(s);
     s.outName = "output";
     openTarget(s.outFile, out, s);
     perfconv::openTemps(s);

@@ -6,6 +6,7 @@
 
 #include "convert/drivers.h"
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
 
 namespace qz::convert_detail {
 

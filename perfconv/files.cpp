@@ -1,7 +1,8 @@
 // Opening perfconv's streams: the input, the output and the temporary files
 // of the three groups. Files are told apart by identity, so that nothing the
 // run reads, nor a temporary file, becomes the output, whatever links lead
-// there; the output is emptied only once every check has passed.
+// there; the output is emptied only once every check has passed (an input
+// of another WordPerfect version leaves it untouched).
 
 #include <cerrno>
 #include <cstring>
@@ -44,7 +45,7 @@ void openOutput(Perfconv& s, const std::string& out)
     }
 }
 
-void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
+void openTemp(Perfconv& s, const qz::Writer::GroupTemp& t)
 {
     if (!s.w.tempfile(t.g, t.base)) {
         messageLine(s, errno);
@@ -57,6 +58,7 @@ void openTemp(Perfconv& s, const qz::Writer::TempSpec& t)
 void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 {
     openInput(s, argv[1]);
+    refuseOtherVersions(s);
     openOutput(s, argv[2]);
     openTemps(s);
     if (!s.outFile.empty())
@@ -66,7 +68,7 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv)
 void openTemps(Perfconv& s)
 {
     std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-    for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+    for (const qz::Writer::GroupTemp& t : s.w.groupTemps())
         openTemp(s, t);
 }
 

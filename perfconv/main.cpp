@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "writer/descriptors.h"
+#include "io/descriptors.h"
 #include "perfconv/perfconv.h"
 
 int main(int argc, char** argv)

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "writer/complaints.h"
-#include "writer/diagnostics.h"
+#include "io/stream.h"
 #include "perfconv/shared.h"
-#include "writer/stream.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
+#include "writer/complaints.h"
+#include "writer/diagnostics.h"
 #include "writer/writer.h"
 
 namespace perfconv {
@@ -129,7 +129,10 @@ void getFiles(Perfconv& s, const std::vector<std::string>& argv);
 // Opens the temporary streams of the three groups.
 void openTemps(Perfconv& s);
 
-// Version detection and dispatch.
+// Version detection and dispatch. refuseOtherVersions is fatal for a file
+// whose prefix names another WordPerfect than 5.x (WordPerfect 6, for
+// Macintosh, ...), which the 5.0 reading would empty of its text.
+void refuseOtherVersions(Perfconv& s);
 void translate(Perfconv& s);
 uint32_t power(int expnum);
 uint32_t GetPrefixLeng(Perfconv& s);

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "qz/format.h"
+
 namespace perfconv {
 
-// The WordPerfect version the document is read as.
-enum class Format { wp42, wp50 };
+// The formats; a WordPerfect document is read as one of its versions.
+using qz::Format;
 
 // How deep codes that carry text (centring, attributes, indents, headers,
 // notes, boxes, one-item scripts) may nest inside one another. Each level
@@ -16,7 +18,7 @@ enum class Format { wp42, wp50 };
 constexpr int maxNesting = 200;
 
 struct SharedState {
-    Format format = Format::wp42;
+    Format format = Format::wp42;  // the version the document is read as
     int nesting = 0;  // codes carrying text that are open at the moment
 
     // Notes of both versions.

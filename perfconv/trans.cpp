@@ -1,7 +1,9 @@
 // Version detection and dispatch: a WordPerfect 5.0 file begins with 0xFF and
-// a prefix that is skipped; any other file is WordPerfect 4.2.
+// a prefix that is skipped; any other file is WordPerfect 4.2. A prefix that
+// names another WordPerfect is refused before anything is written.
 
 #include "perfconv/perfconv.h"
+#include "perfconv/version.h"
 #include "perfconv/wp42/trans4.h"
 #include "perfconv/wp50/trans5.h"
 
@@ -13,6 +15,15 @@ constexpr uint8_t wp5Mark = 0xFF;
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
 }  // namespace
+
+void refuseOtherVersions(Perfconv& s)
+{
+    char head[prefixHeadLength];
+    size_t n = s.inFile.readAt(0, head, sizeof head);
+    std::string reason = otherVersionReason({head, n});
+    if (!reason.empty())
+        s.croak(reason + ", not 4.2 or 5.x:", s.inName);
+}
 
 void translate(Perfconv& s)
 {

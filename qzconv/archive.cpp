@@ -1,14 +1,11 @@
+// The run's schedule: the walk's folders are detected on the pool's threads,
+// then named together, then converted; every document ends in finish.
+
 #include "qzconv/archive.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-
-#include "qzconv/input.h"
 #include "qzconv/naming.h"
-#include "qzview/render.h"
 
 namespace qzconv {
 
@@ -16,9 +13,6 @@ namespace {
 
 // Detection looks at no more of a document than this.
 constexpr size_t detectionPrefix = size_t{64} * 1024;
-
-// Documents up to this size are read whole before they are converted.
-constexpr size_t wholeReadLimit = 1 << 20;
 
 // Documents a task takes in turn. Each new output takes its folder's lock,
 // so the threads are best spread over several folders at once: a folder's
@@ -36,60 +30,12 @@ mode_t creationMode()
     return 0666 & ~mask;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::string complaintLine(const qz::Complaint& k)
 {
     std::string line = "  complaint: " + k.text;
     if (k.row > 0 || k.page > 0)
         line += " (row " + std::to_string(k.row) + ", page " + std::to_string(k.page) + ")";
     return line;
-}
-
-// Takes a conversion's complaints into its record; false, the record
-// failed, when the conversion failed.
-bool takeResult(DocRecord& r, const qz::Result& result)
-{
-    r.complaintCount = result.complaintCount;
-    r.firstComplaints.clear();
-    for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
-        r.firstComplaints.push_back({result.complaints[k].text, result.complaints[k].row, result.complaints[k].page});
-    if (result.status != qz::Status::failed)
-        return true;
-    r.status = DocStatus::failed;
-    r.error = result.error;
-    return false;
-}
-
-// Sets the record's status from how the output of a conversion that
-// finished as `converted` was written; false when the run is being
-// interrupted and the document is not reported.
-bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
-{
-    switch (w.result) {
-    case WriteResult::written:
-        r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
-        break;
-    case WriteResult::exists: r.status = DocStatus::exists; break;
-    case WriteResult::failed:
-        r.status = DocStatus::failed;
-        r.error = w.error;
-        break;
-    case WriteResult::stopped: return false;
-    }
-    return true;
-}
-
-DocRecord recordOf(const FileEntry& file, const Sorting& s)
-{
-    DocRecord r;
-    r.input = file.path;
-    r.format = s.error.empty() ? std::string(qz::kindName(s.kind)) : std::string();
-    r.detail = s.detail;
-    return r;
 }
 
 qz::Kind kindOf(qz::Format format)
@@ -109,6 +55,15 @@ DocStatus statusOfKind(qz::Kind kind)
 }
 
 }  // namespace
+
+DocRecord recordOf(const FileEntry& file, const Sorting& s)
+{
+    DocRecord r;
+    r.input = file.path;
+    r.format = s.error.empty() ? std::string(qz::kindName(s.kind)) : std::string();
+    r.detail = s.detail;
+    return r;
+}
 
 ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
                        std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
@@ -233,14 +188,7 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
     if (convertible.empty())
         return;
     std::string error;
-    if (c_.outDir) {
-        job->outPath = joinPath(*c_.outDir, job->folder.mirror);
-        job->out = makeFolders(*c_.outDir, job->folder.mirror, error);
-    } else {
-        job->out = openFolder(job->folder.path, error);
-    }
-    if (job->out.isOpen())
-        job->outReal = realPathOf("/proc/self/fd/" + std::to_string(job->out.fd()));
+    openOutputFolder(*job, error);
     std::vector<std::string> outNames = outputNames(names);
     std::vector<std::pair<size_t, std::string>> work;
     for (size_t k = 0; k < convertible.size(); ++k) {
@@ -265,173 +213,6 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
             admission_.release(part.size());
         });
     }
-}
-
-std::string ArchiveRun::outputPath(const FolderJob& job, const FileEntry& file, const std::string& name) const
-{
-    if (c_.outDir)
-        return joinPath(job.outPath, name);
-    size_t slash = file.path.rfind('/');
-    return slash == std::string::npos ? name : file.path.substr(0, slash + 1) + name;
-}
-
-void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
-{
-    const Sorting& sorting = job.sorted[i];
-    if (stop_.load())
-        return;
-    auto start = std::chrono::steady_clock::now();
-    const FileEntry& file = job.folder.files[i];
-    DocRecord r = recordOf(file, sorting);
-    r.output = outputPath(job, file, name);
-    qz::Result result;
-    bool done = true;
-    // What stands in the output's place is looked at first, so that a rerun
-    // passes over the documents it converted before.
-    if (!outputBlocked(job, file, name, r)) {
-        struct stat in {};
-        if (sorting.status)
-            in = *sorting.status;
-        else if (stat(file.path.c_str(), &in) != 0)
-            in.st_mode = 0;
-        if (!S_ISREG(in.st_mode)) {
-            r.status = DocStatus::failed;
-            r.error = "cannot be read any more";
-        } else {
-            r.bytesIn = static_cast<uint64_t>(in.st_size);
-            qz::Format format = *qz::formatFor(sorting.kind);
-            if (streamed(in)) {
-                done = streamOutput(job, file, name, r, result, format, in);
-            } else {
-                result = convertDocument(file.path, format, in);
-                done = writeOutput(job, file, name, r, result, in);
-            }
-        }
-    }
-    r.milliseconds = millisecondsSince(start);
-    if (done)
-        finish(r, result.complaints);
-}
-
-qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
-{
-    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-    auto size = static_cast<size_t>(in.st_size);
-    // A large document is read by the library through its buffer, so that it
-    // is not held twice; a small one is read here in one go, which takes
-    // fewer calls to the system.
-    if (size > wholeReadLimit)
-        return qz::convertFile(path, format, options);
-    InputFile bytes = readKnownInput(path, size);
-    if (!bytes.ok) {
-        qz::Result failed;
-        failed.error = "can't read " + path + ": " + bytes.error;
-        return failed;
-    }
-    return qz::convert(bytes.bytes, format, options);
-}
-
-bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r)
-{
-    Standing standing = whatStandsAt({job.out.fd(), job.outReal, name}, file.dev, file.ino, inputs_);
-    if (standing.occupant == Occupant::input) {
-        r.status = DocStatus::refused;
-        r.error = standing.why;
-        return true;
-    }
-    if (standing.occupant == Occupant::earlierFile && !c_.force) {
-        r.status = DocStatus::exists;
-        struct stat page {};
-        if (c_.preview && fstatat(job.out.fd(), (name + ".html").c_str(), &page, AT_SYMLINK_NOFOLLOW) == 0)
-            r.preview = *r.output + ".html";
-        return true;
-    }
-    return false;
-}
-
-void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              const std::string& document, const struct stat& input)
-{
-    std::string pageName = name + ".html";
-    Standing standing = whatStandsAt({job.out.fd(), job.outReal, pageName}, input.st_dev, input.st_ino, inputs_);
-    if (standing.occupant == Occupant::input) {
-        r.error = "preview refused: " + standing.why;
-        return;
-    }
-    if (standing.occupant == Occupant::earlierFile && !c_.force) {
-        r.preview = *r.output + ".html";
-        return;
-    }
-    qzview::Rendering page = qzview::renderHtml(document, file.name);
-    if (!page.ok) {
-        r.error = "no preview: " + page.message;
-        return;
-    }
-    OutputSettings settings{outputMode_, input.st_mtim, c_.force};
-    WriteOutcome w = writeAtomically(job.out.fd(), pageName, page.output, settings, temps_, stop_);
-    if (w.result == WriteResult::written || w.result == WriteResult::exists)
-        r.preview = *r.output + ".html";
-    else if (w.result == WriteResult::failed)
-        r.error = "no preview: " + w.error;
-}
-
-void ArchiveRun::writeIndex()
-{
-    std::string path = joinPath(*c_.outDir, "index.html");
-    if (inputs_.isInputPath(path)) {
-        console_.message("qzconv: " + path + " is an input of the run; no index written");
-        return;
-    }
-    OutputSettings settings{outputMode_, std::nullopt, c_.force};
-    WriteOutcome w = index_->finish(summaryLine(tally_), settings, temps_, stop_);
-    if (w.result == WriteResult::exists && !c_.quiet)
-        console_.message("qzconv: " + path + " exists already; --force replaces it");
-    else if (w.result == WriteResult::failed)
-        console_.message("qzconv: cannot write " + path + ": " + w.error);
-}
-
-bool ArchiveRun::streamed(const struct stat& input) const
-{
-    return !c_.preview && static_cast<uint64_t>(input.st_size) > wholeReadLimit;
-}
-
-bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             const qz::Result& result, const struct stat& input)
-{
-    if (!takeResult(r, result))
-        return true;
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
-    WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
-    if (w.result == WriteResult::written)
-        r.bytesOut = result.output.size();
-    bool done = settle(r, w, result.status);
-    if (w.result == WriteResult::written && c_.preview)
-        writePreview(job, file, name, r, result.output, input);
-    return done;
-}
-
-bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              qz::Result& result, qz::Format format, const struct stat& input)
-{
-    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
-    bool converted = false;
-    uint64_t written = 0;
-    auto content = [&](int fd) {
-        result = qz::convertFileTo(file.path, format, fd, options);
-        converted = true;
-        struct stat st {};
-        if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
-            return false;
-        written = static_cast<uint64_t>(st.st_size);
-        return true;
-    };
-    OutputSettings out{outputMode_, input.st_mtim, c_.force};
-    WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
-    if (converted && !takeResult(r, result))
-        return true;
-    if (w.result == WriteResult::written)
-        r.bytesOut = written;
-    return settle(r, w, result.status);
 }
 
 void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& complaints)

@@ -38,6 +38,9 @@ struct Sorting {
     std::optional<struct stat> status;  // the file as detection found it
 };
 
+// A document's record as detection left it.
+DocRecord recordOf(const FileEntry& file, const Sorting& s);
+
 struct FolderJob {
     explicit FolderJob(Folder f) : folder(std::move(f)), sorted(folder.files.size()), pending(folder.files.size()) {}
     Folder folder;
@@ -85,6 +88,9 @@ private:
     void writeIndex();
     void finish(const DocRecord& record, const std::vector<qz::Complaint>& complaints);
     void listOne(const FileEntry& file, const Sorting& s);
+    // Opens (or, with an output folder, makes) the folder the job's outputs
+    // go into; error tells why when it cannot.
+    void openOutputFolder(FolderJob& job, std::string& error) const;
     std::string outputPath(const FolderJob& job, const FileEntry& file, const std::string& name) const;
 
     const Config& c_;

@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* versionText = "qzconv 1.0";
 
-const std::map<std::string, FormatChoice> formatNames{
-    {"auto", FormatChoice::detect}, {"wp42", FormatChoice::wp42}, {"wp50", FormatChoice::wp50}, {"ws", FormatChoice::ws}};
+const std::map<std::string, std::optional<qz::Format>> formatNames{
+    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"ws", qz::Format::ws}};
 
 void defineOptions(CLI::App& app, Config& c, std::string& format)
 {

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace qzconv {
+#include <qz/format.h>
 
-// The format a run converts its documents as: detected, or named by --format.
-enum class FormatChoice { detect, wp42, wp50, ws };
+namespace qzconv {
 
 struct Config {
     std::vector<std::string> inputs;   // files and folders; "-" alone for standard input
@@ -16,7 +15,7 @@ struct Config {
     bool recursive = false;            // -r
     bool list = false;                 // --list: detect and list only
     unsigned jobs = 1;                 // -j
-    FormatChoice format = FormatChoice::detect;
+    std::optional<qz::Format> format;  // --format; none: detected
     int margin = 10;                   // --margin, perfconv's -m
     bool wholeLines = false;           // --whole-lines, perfconv's -t
     bool summary = false;              // --summary, perfconv's -s

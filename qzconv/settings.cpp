@@ -6,21 +6,6 @@
 
 namespace qzconv {
 
-namespace {
-
-std::optional<qz::Format> chosenFormat(FormatChoice choice)
-{
-    switch (choice) {
-    case FormatChoice::wp42: return qz::Format::wp42;
-    case FormatChoice::wp50: return qz::Format::wp50;
-    case FormatChoice::ws: return qz::Format::ws;
-    case FormatChoice::detect: break;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostream& err)
 {
     ConversionSettings s;
@@ -28,7 +13,9 @@ std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostre
     s.options.wholeLines = c.wholeLines;
     s.options.summary = c.summary;
     s.options.smallScripts = c.smallScripts;
-    s.format = chosenFormat(c.format);
+    s.format = c.format;
+    // A format named is the reading asked for, whatever the prefix says.
+    s.options.otherWordPerfectAs50 = c.format == qz::Format::wp50;
     if (c.trickFile) {
         InputFile trick = readInput(*c.trickFile);
         if (!trick.ok) {

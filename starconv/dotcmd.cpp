@@ -1,7 +1,11 @@
 // WordStar dot commands: lines that begin with a period and set a page
 // value, send a header or footer line to its group or are ignored.
 
+#include "starconv/dotcmd.h"
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
+#include "starconv/ws5codes.h"
+#include "starconv/wshead.h"
 
 namespace starconv {
 

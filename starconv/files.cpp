@@ -54,7 +54,7 @@ void ws_openTemps(Starconv& s)
 {
     {
         std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-        for (const qz::Writer::TempSpec& t : s.w.tempSpecs())
+        for (const qz::Writer::GroupTemp& t : s.w.groupTemps())
             if (!s.w.tempfile(t.g, t.base))
                 s.croak("can't create", t.kind);
     }

@@ -3,7 +3,11 @@
 
 #include <cstdio>
 
+#include "starconv/dotcmd.h"
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
+#include "starconv/ws5codes.h"
+#include "starconv/wstrans.h"
 
 namespace starconv {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "io/stream.h"
 #include "writer/complaints.h"
 #include "writer/diagnostics.h"
-#include "writer/stream.h"
 #include "writer/writer.h"
 
 namespace starconv {
@@ -191,67 +191,5 @@ void wstrickloop(Starconv& s);
 // temporary files in place.
 void ws_mergeFiles(Starconv& s);
 void printheading(Starconv& s);
-
-// The character translator.
-void wstranslate(Starconv& s, int16_t c);
-void dobold(Starconv& s);
-void dounderline(Starconv& s);
-void doitalic(Starconv& s);
-void dodoublestrike(Starconv& s);
-void dostrikeout(Starconv& s);
-void doformfeed(Starconv& s);
-void ws_doHardReturn(Starconv& s);
-
-// Dot commands. checkendline drops the rest of a command line; the loop in
-// checkdotcommand (or firstline_control) then examines the next line.
-void checkdotcommand(Starconv& s);
-// What a line examined for a dot command turned out to be.
-enum class DotLine {
-    text,      // no command: its first word was converted as text
-    consumed,  // a command that took the line and its line end
-    open,      // a header or footer line whose CR is still to be read
-};
-DotLine processdotcommand(Starconv& s);
-DotLine dotcommand(Starconv& s, const std::string& cmd);
-void getnumber(Starconv& s, const std::string& cmd);
-void donewpage(Starconv& s);
-void doomitpage(Starconv& s);
-void checkendline(Starconv& s);
-void doskipspace(Starconv& s);
-void douppercase(std::string& st);
-
-// Trick macros and the word path.
-void readtrick(Starconv& s, const std::string& fileName);
-// The same for a trick macro file's bytes.
-void readtrickBytes(Starconv& s, std::string_view bytes);
-constexpr bool iswhitespace(int c)
-{
-    return c == NULCH || c == BLANK || c == VERTAB || c == HOZTAB || c == NEWLINE || c == CARRETURN || c == FORMFEED;
-}
-bool getinputstring(Starconv& s, std::string& buf);
-std::string& low_bit_string(std::string& st);
-void process_buffer(Starconv& s);
-int ismacro(Starconv& s);
-// The trick loop's fast path: the whole words at the input's position that
-// no macro matches in, and the blanks between them, placed in one go from
-// the reader's buffer as the word path would place them. False, with
-// nothing taken, when the next word may hold a macro or is not all text.
-bool placePlainWords(Starconv& s);
-
-// WordStar 5 files. ws_skipHeader passes over the file header where the
-// document opens with one; atWS5Code tells whether a code begins at the
-// next byte; passWS5Code passes over the code that the byte c, just read,
-// opens, and is false, with nothing done, where c opens none. Outside a
-// WordStar 5 file there are no such codes.
-void ws_skipHeader(Starconv& s);
-bool atWS5Code(Starconv& s);
-bool passWS5Code(Starconv& s, int16_t c);
-
-// Scripts, headers and footers.
-void ws_do_superscript(Starconv& s);
-void ws_do_subscript(Starconv& s);
-void doSuperScript(Starconv& s, char ch);
-void doSubScript(Starconv& s, char ch);
-void doHeadFooter(Starconv& s, const std::string& cmd);
 
 }  // namespace starconv

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
+#include "starconv/ws5codes.h"
+#include "starconv/wstrans.h"
 
 namespace starconv {
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "starconv/starconv.h"
+#include "starconv/ws5codes.h"
 
 namespace starconv {
 

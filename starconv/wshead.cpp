@@ -2,6 +2,7 @@
 // or FOOT group, a later one replacing the earlier.
 
 #include "starconv/starconv.h"
+#include "starconv/wshead.h"
 
 namespace starconv {
 

@@ -3,6 +3,8 @@
 // in the row it came from.
 
 #include "starconv/starconv.h"
+#include "starconv/ws5codes.h"
+#include "starconv/wsscript.h"
 
 namespace starconv {
 

@@ -1,7 +1,11 @@
 // The WordStar character translator: one byte of the document turned into
 // writer operations, by the table of control codes and their bit-7 forms.
 
+#include "starconv/dotcmd.h"
 #include "starconv/starconv.h"
+#include "starconv/ws5codes.h"
+#include "starconv/wsscript.h"
+#include "starconv/wstrans.h"
 
 namespace starconv {
 

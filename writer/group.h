@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "writer/stream.h"
+#include "io/stream.h"
 
 namespace qz {
 

@@ -42,22 +42,22 @@ std::optional<TempFolder::Turn> Writer::tempTurn()
     return std::optional<TempFolder::Turn>(std::in_place, tempFolder);
 }
 
-std::span<const Writer::TempSpec> Writer::tempSpecs() const
+std::span<const Writer::GroupTemp> Writer::groupTemps() const
 {
-    static constexpr TempSpec specs[] = {
+    static constexpr GroupTemp temps[] = {
         {MAIN, "main", "temporary text file"},
         {NOTE, "note", "temporary note file"},
         {HEAD, "head", "temporary header file"},
         {FOOT, "foot", "temporary footer file"},
     };
-    return std::span(specs).first(static_cast<size_t>(settings.groupCount));
+    return std::span(temps).first(static_cast<size_t>(settings.groupCount));
 }
 
 bool Writer::isTempFile(const std::optional<FileId>& id)
 {
     if (!id || settings.temps != TempPlace::workingDirectory)
         return false;
-    for (const TempSpec& t : tempSpecs())
+    for (const GroupTemp& t : groupTemps())
         if (tempFolder.entry(tempName(t.base)) == id)
             return true;
     return false;

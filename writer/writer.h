@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "io/stream.h"
+#include "io/tempfolder.h"
 #include "writer/group.h"
 #include "writer/host.h"
 #include "writer/qzfont.h"
-#include "writer/stream.h"
-#include "writer/tempfolder.h"
 
 namespace qz {
 
@@ -122,14 +122,14 @@ public:
     bool tempfile(groupType t, std::string_view tempname);
     // A group's temporary file: its base name, and the kind named when it
     // cannot be created.
-    struct TempSpec {
+    struct GroupTemp {
         groupType g;
         std::string_view base;
         std::string_view kind;
     };
     // The temporary files of this writer's groups, in the order they are
     // opened.
-    std::span<const TempSpec> tempSpecs() const;
+    std::span<const GroupTemp> groupTemps() const;
     // One turn of the working directory's lock for several tempfile calls;
     // none in anonymous mode.
     std::optional<TempFolder::Turn> tempTurn();

@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include <qz/format.h>
+
 namespace qz {
 
-enum class Format { wp42, wp50, ws };
 enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported };
 struct Detection {
     Kind kind = Kind::unsupported;
@@ -37,6 +38,10 @@ struct Options {
     bool wholeLines = false;    // perfconv -t
     bool summary = false;       // perfconv -s
     bool smallScripts = false;  // starconv -s (plain mode) or the third argument (trick mode)
+    // A file whose prefix names another WordPerfect (6 or later, for
+    // Macintosh) fails, as perfconv refuses it; with this set it is read
+    // as 5.0 all the same (qzconv --format wp50).
+    bool otherWordPerfectAs50 = false;
     std::optional<std::string> trickMacros;  // starconv -t: the trick macro file's bytes
     // Checked as the input is read; past it the conversion stops, failed, error "timed out".
     std::optional<std::chrono::steady_clock::time_point> deadline;
@@ -66,7 +71,8 @@ struct Result {
     std::size_t complaintCount = 0;  // all complaints, also those past Options::complaintsKept
 };
 // Format::wp42 and Format::wp50 both run perfconv, which tells the two apart
-// by the first byte as the program does. A complaint names its row and page
+// by the first byte and refuses other WordPerfect versions as the program
+// does. A complaint names its row and page
 // where it has them, else 0. A file that cannot be opened or read fails; one
 // that cannot seek (a pipe, a device) is read as it comes, never copied, and
 // fails where the conversion would have to go back in it.

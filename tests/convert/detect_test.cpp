@@ -22,6 +22,12 @@ std::string wpc(int type, int major, int minor, int key = 0)
     return "\xFFWPC"s + bytes({16, 0, 0, 0, 1, type, major, minor, key & 0xFF, key >> 8, 0, 0}) + "Hi";
 }
 
+// A prefix head with the document offset, product and file type given.
+std::string wpcHead(int offset, int product, int type, int major)
+{
+    return "\xFFWPC"s + bytes({offset, 0, 0, 0, product, type, major, 0, 0, 0, 0, 0}) + "Hi";
+}
+
 struct Case {
     const char* title;
     std::string bytes;
@@ -35,7 +41,16 @@ const Case cases[] = {
     {"5.0", wpc(0x0A, 0, 0), "", qz::Kind::wp50, "5.0"},
     {"5.1", wpc(0x0A, 0, 1), "", qz::Kind::wp50, "5.1"},
     {"another file type", wpc(0x3A, 0, 1), "", qz::Kind::wp50, "5.1, file type 0x3A"},
-    {"a later version", wpc(0x0A, 2, 1), "", qz::Kind::wp50, "version bytes 2.1"},
+    // Other WordPerfect versions are told apart, never read as 5.0.
+    {"WordPerfect 6", wpc(0x0A, 2, 1), "", qz::Kind::unsupported, "WordPerfect 6 or later"},
+    {"WordPerfect for Macintosh", wpc(0x2C, 3, 0), "", qz::Kind::unsupported, "WordPerfect for Macintosh"},
+    {"another major version", wpc(0x0A, 1, 0), "", qz::Kind::unsupported, "WordPerfect, unknown version 1"},
+    {"a major version past 6", wpc(0x0A, 9, 0), "", qz::Kind::unsupported, "WordPerfect, unknown version 9"},
+    // What does not positively say so is still 5.x.
+    {"major 2 of another product", wpcHead(16, 2, 0x0A, 2), "", qz::Kind::wp50, "version bytes 2.0"},
+    {"major 2 with a short offset", wpcHead(8, 1, 0x0A, 2), "", qz::Kind::wp50, "version bytes 2.0"},
+    {"Macintosh type of another product", wpcHead(16, 5, 0x2C, 0), "", qz::Kind::wp50, "5.0, file type 0x2C"},
+    {"another file type, major 2", wpcHead(16, 1, 0x0B, 2), "", qz::Kind::wp50, "version bytes 2.0, file type 0x0B"},
     {"5.1 with a key", wpc(0x0A, 0, 1, 0x2076), "", qz::Kind::encrypted, "5.1, password-protected"},
     {"prefix cut short", "\xFFWPC\x10\0"s, "", qz::Kind::wp50, "5.x, prefix cut short"},
     {"encrypted 4.2", "\xFE\xFF\x61\x61\x10\x20"s, "", qz::Kind::encrypted, "4.2, password-protected"},
@@ -167,3 +182,29 @@ TEST(Detect, GeneratedAndSampleDocuments)
 }
 
 }  // namespace
+
+// The WordPerfect 6 documents of the corpus are told apart: unsupported with
+// the reason, refused by the library and by perfconv, and read as 5.0 only
+// when that reading is asked for.
+TEST(Detect, CorpusWordPerfect6DocumentsAreNotReadAsFiveZero)
+{
+    std::filesystem::path folder = qztest::corpusDir() / "wp6";
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "no corpus at " << qztest::corpusDir();
+    qz::Options forced;
+    forced.otherWordPerfectAs50 = true;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(e.path().filename().string());
+        std::string doc = qztest::readFile(e.path());
+        qz::Detection d = qz::detect(doc, e.path().string());
+        EXPECT_EQ(d.kind, qz::Kind::unsupported);
+        EXPECT_EQ(d.detail, "WordPerfect 6 or later");
+        qz::Result r = qz::convert(doc, qz::Format::wp50);
+        EXPECT_EQ(r.status, qz::Status::failed);
+        EXPECT_EQ(r.error, "WordPerfect 6 or later, not 4.2 or 5.x: input");
+        EXPECT_NE(qz::convert(doc, qz::Format::wp50, forced).status, qz::Status::failed);
+        qztest::ProgramRun program = qztest::runProgram(doc, qz::Format::wp50, {});
+        EXPECT_EQ(program.status, 2);
+        EXPECT_NE(program.err.find("WordPerfect 6 or later, not 4.2 or 5.x"), std::string::npos) << program.err;
+    }
+}

@@ -136,3 +136,56 @@ TEST(Cli, FailedWriteOfTheOutputIsFatalAndKeepsTheTemporaryFiles)
     EXPECT_TRUE(endsWith(r.err, "\nPERFCONV error: can't write /dev/full")) << r.err;
     EXPECT_TRUE(fs::exists("main.TMP"));
 }
+
+// A prefix head: the mark, WPC, the document offset 16, product 1, the file
+// type and the major version; then "Hi" and a hard return.
+std::string versionHead(int fileType, int major)
+{
+    return "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, fileType, major, 0, 0, 0, 0, 0}) + "Hi\n";
+}
+
+// A file whose prefix names another WordPerfect is refused before the output
+// is touched: no output made, an earlier one kept, the reason on standard
+// error, exit status 2.
+TEST(Cli, OtherWordPerfectVersionsAreRefused)
+{
+    struct Case {
+        std::string document;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {versionHead(0x0A, 2), "WordPerfect 6 or later"},
+        {versionHead(0x2C, 3), "WordPerfect for Macintosh"},
+        {versionHead(0x2C, 0), "WordPerfect for Macintosh"},
+        {versionHead(0x0A, 7), "WordPerfect, unknown version 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ScratchDir dir;
+        writeFile("in.wp", c.document);
+        Outcome r = perfconv("in.wp out.qz");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(endsWith(r.err, "\nPERFCONV error: " + c.reason + ", not 4.2 or 5.x: in.wp")) << r.err;
+        EXPECT_EQ(dir.files(), (Names{"in.wp"}));
+        writeFile("out.qz", "earlier");
+        EXPECT_EQ(perfconv("in.wp out.qz").status, 2);
+        EXPECT_EQ(readFile("out.qz"), "earlier");
+    }
+}
+
+// Whatever else starts with 0xFF is read as 5.0: the Far-East variant (file
+// type 0x3A), another product, a short document offset.
+TEST(Cli, EveryOtherFileStartingWithFFIsReadAsFiveZero)
+{
+    std::string far = versionHead(0x3A, 0);
+    std::string product = versionHead(0x0A, 2);
+    product[8] = 5;
+    std::string shortOffset = versionHead(0x0A, 2).substr(0, 4) + qztest::bytes({8, 0, 0, 0}) + "Hi\n";
+    for (const std::string& doc : {far, product, shortOffset}) {
+        ScratchDir dir;
+        writeFile("in.wp", doc);
+        Outcome r = perfconv("in.wp out.qz");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(readFile("out.qz").find("Hi\\,"), std::string::npos);
+    }
+}

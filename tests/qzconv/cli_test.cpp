@@ -368,8 +368,7 @@ TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
 
 TEST(Cli, AProgressLineOnlyOnATerminal)
 {
-    if (qztest::shell("command -v script >/dev/null") != 0)
-        GTEST_SKIP() << "script (util-linux) is not installed";
+    QZ_NEED_TOOL(qztest::haveCommand("script"), "script (bsdutils) is not installed");
     ScratchDir dir;
     fs::create_directories("docs");
     writeFile("docs/a.ws", wsDocument("alpha"));

@@ -47,8 +47,7 @@ std::string converted(int i)
 
 TEST(Recipe, ParallelJobsConvertEveryDocumentOnce)
 {
-    if (qztest::shell("command -v parallel >/dev/null") != 0)
-        GTEST_SKIP() << "GNU parallel is not installed";
+    QZ_NEED_TOOL(qztest::haveCommand("parallel"), "GNU parallel is not installed");
     qztest::ScratchDir dir;
     std::string list;
     for (int i = 0; i < documents; ++i) {

@@ -23,8 +23,6 @@ namespace {
 
 const fs::path source = QZ_SOURCE_DIR;
 
-bool haveChromium() { return qztest::shell("command -v chromium >/dev/null 2>&1") == 0; }
-
 // Runs headless Chromium on a page with a fresh profile.
 int chromium(const std::string& what, const fs::path& page, const std::string& redirect)
 {
@@ -198,8 +196,7 @@ class Browser : public ::testing::TestWithParam<SamplePage> {
 protected:
     void SetUp() override
     {
-        if (!haveChromium())
-            GTEST_SKIP() << "chromium is not installed";
+        QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
     }
     ScratchDir dir;
 };

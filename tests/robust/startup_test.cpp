@@ -52,8 +52,7 @@ TEST_P(Startup, LooksUpEachNameAFixedFewTimes)
 {
     if (qztest::sanitized)
         GTEST_SKIP() << "the sanitizers' run-time looks up files of its own";
-    if (!straceWorks())
-        GTEST_SKIP() << "strace is missing or may not trace here (.ci/run installs it)";
+    QZ_NEED_TOOL(straceWorks(), "strace is missing or may not trace here");
     const StartupCase& c = GetParam();
     qztest::ScratchDir dir;
     writeFile("doc", repeated("A line of a small document, some sixty bytes in all here.\r\n", 70));

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/rows.h"
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
+#include "starconv/wstrans.h"
 #include "tests/starconv/starconv_fixture.h"
+#include "tests/support/rows.h"
 
 using qztest::crlfLines;
 using startest::header;

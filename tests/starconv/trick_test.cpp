@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "starconv/starconv.h"
+#include "starconv/trick.h"
 #include "tests/starconv/starconv_fixture.h"
 
 using qztest::crlfLines;

@@ -231,4 +231,14 @@ int shell(const std::string& command)
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+bool inCi()
+{
+    const char* qzCi = std::getenv("QZ_CI");
+    const char* ci = std::getenv("CI");
+    return (qzCi != nullptr && *qzCi != '\0' && std::string_view(qzCi) != "0") ||
+           (ci != nullptr && std::string_view(ci) == "true");
+}
+
+bool haveCommand(const std::string& name) { return shell("command -v " + name + " >/dev/null 2>&1") == 0; }
+
 }  // namespace qztest

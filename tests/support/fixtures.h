@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/stream.h"
 #include "writer/host.h"
-#include "writer/stream.h"
 #include "writer/writer.h"
 
 namespace qztest {
@@ -150,4 +150,23 @@ inline constexpr bool sanitized = false;
 // Runs a command through the shell and returns its exit status.
 int shell(const std::string& command);
 
+// Whether the tests run in CI: QZ_CI (which .ci/run sets) or CI set to
+// "true". There a test whose tool is missing fails instead of skipping.
+bool inCi();
+
+// Whether a command is on the PATH.
+bool haveCommand(const std::string& name);
+
 }  // namespace qztest
+
+// Ends the test when a tool it needs is missing: skipped with the message on
+// a developer's machine, failed in CI, where scripts/install-deps should have
+// installed it.
+#define QZ_NEED_TOOL(present, message)                                                                  \
+    do {                                                                                                \
+        if (!(present)) {                                                                               \
+            if (qztest::inCi())                                                                         \
+                FAIL() << (message) << " (in CI every tool must be there: scripts/install-deps)";       \
+            GTEST_SKIP() << (message);                                                                  \
+        }                                                                                               \
+    } while (false)

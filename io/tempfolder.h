@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "writer/identity.h"
+#include "io/identity.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "writer/identity.h"
+#include "io/identity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "io/tempfolder.h"
 #include "tests/support/fixtures.h"
-#include "writer/tempfolder.h"
 
 namespace {
 

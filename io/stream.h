@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "writer/identity.h"
+#include "io/identity.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "writer/descriptors.h"
+#include "io/descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

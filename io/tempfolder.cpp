@@ -1,4 +1,4 @@
-#include "writer/tempfolder.h"
+#include "io/tempfolder.h"
 
 #include <cerrno>
 #include <fcntl.h>

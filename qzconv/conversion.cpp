@@ -1,0 +1,158 @@
+// Converting one document and writing its output whole or not at all, from
+// memory or straight into the output's temporary file.
+
+#include "qzconv/archive.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+
+namespace qzconv {
+
+namespace {
+
+// Documents up to this size are read whole before they are converted.
+constexpr size_t wholeReadLimit = 1 << 20;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Takes a conversion's complaints into its record; false, the record
+// failed, when the conversion failed.
+bool takeResult(DocRecord& r, const qz::Result& result)
+{
+    r.complaintCount = result.complaintCount;
+    r.firstComplaints.clear();
+    for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
+        r.firstComplaints.push_back({result.complaints[k].text, result.complaints[k].row, result.complaints[k].page});
+    if (result.status != qz::Status::failed)
+        return true;
+    r.status = DocStatus::failed;
+    r.error = result.error;
+    return false;
+}
+
+// Sets the record's status from how the output of a conversion that
+// finished as `converted` was written; false when the run is being
+// interrupted and the document is not reported.
+bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
+{
+    switch (w.result) {
+    case WriteResult::written:
+        r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+        break;
+    case WriteResult::exists: r.status = DocStatus::exists; break;
+    case WriteResult::failed:
+        r.status = DocStatus::failed;
+        r.error = w.error;
+        break;
+    case WriteResult::stopped: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
+{
+    const Sorting& sorting = job.sorted[i];
+    if (stop_.load())
+        return;
+    auto start = std::chrono::steady_clock::now();
+    const FileEntry& file = job.folder.files[i];
+    DocRecord r = recordOf(file, sorting);
+    r.output = outputPath(job, file, name);
+    qz::Result result;
+    bool done = true;
+    // What stands in the output's place is looked at first, so that a rerun
+    // passes over the documents it converted before.
+    if (!outputBlocked(job, file, name, r)) {
+        struct stat in {};
+        if (sorting.status)
+            in = *sorting.status;
+        else if (stat(file.path.c_str(), &in) != 0)
+            in.st_mode = 0;
+        if (!S_ISREG(in.st_mode)) {
+            r.status = DocStatus::failed;
+            r.error = "cannot be read any more";
+        } else {
+            r.bytesIn = static_cast<uint64_t>(in.st_size);
+            qz::Format format = *qz::formatFor(sorting.kind);
+            if (streamed(in)) {
+                done = streamOutput(job, file, name, r, result, format, in);
+            } else {
+                result = convertDocument(file.path, format, in);
+                done = writeOutput(job, file, name, r, result, in);
+            }
+        }
+    }
+    r.milliseconds = millisecondsSince(start);
+    if (done)
+        finish(r, result.complaints);
+}
+
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
+{
+    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
+    auto size = static_cast<size_t>(in.st_size);
+    // A large document is read by the library through its buffer, so that it
+    // is not held twice; a small one is read here in one go, which takes
+    // fewer calls to the system.
+    if (size > wholeReadLimit)
+        return qz::convertFile(path, format, options);
+    InputFile bytes = readKnownInput(path, size);
+    if (!bytes.ok) {
+        qz::Result failed;
+        failed.error = "can't read " + path + ": " + bytes.error;
+        return failed;
+    }
+    return qz::convert(bytes.bytes, format, options);
+}
+
+bool ArchiveRun::streamed(const struct stat& input) const
+{
+    return !c_.preview && static_cast<uint64_t>(input.st_size) > wholeReadLimit;
+}
+
+bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                             const qz::Result& result, const struct stat& input)
+{
+    if (!takeResult(r, result))
+        return true;
+    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
+    if (w.result == WriteResult::written)
+        r.bytesOut = result.output.size();
+    bool done = settle(r, w, result.status);
+    if (w.result == WriteResult::written && c_.preview)
+        writePreview(job, file, name, r, result.output, input);
+    return done;
+}
+
+bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                              qz::Result& result, qz::Format format, const struct stat& input)
+{
+    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
+    bool converted = false;
+    uint64_t written = 0;
+    auto content = [&](int fd) {
+        result = qz::convertFileTo(file.path, format, fd, options);
+        converted = true;
+        struct stat st {};
+        if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
+            return false;
+        written = static_cast<uint64_t>(st.st_size);
+        return true;
+    };
+    OutputSettings out{outputMode_, input.st_mtim, c_.force};
+    WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
+    if (converted && !takeResult(r, result))
+        return true;
+    if (w.result == WriteResult::written)
+        r.bytesOut = written;
+    return settle(r, w, result.status);
+}
+
+}  // namespace qzconv
