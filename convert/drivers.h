@@ -4,6 +4,7 @@
 // the caller's descriptor. A fatal error goes to the sink and unwinds as
 // qz::Fatal.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,12 +47,17 @@ void limitOutput(OutputLimit& limit, const Source& in, const Options& options, W
 // After the translation and after the merge: a document whose output passed
 // its limit is fatal.
 void checkOutput(const OutputLimit& limit, WriterHost& host);
+// Runs the merge; where it fails for a write to the output or to a group's
+// stream, the fatal error names the system's reason.
+void mergeWithReason(const std::function<void()>& merge, const TextStream& outFile, const Writer& w,
+                     WriterHost& host);
 // Room for the main text of the document read from the source, which the
 // output takes over at the end: twice the input's size, as margins and
 // escapes make the text longer (up to a limit).
 void reserveMainText(Writer& w, const Source& in);
-// After the translation: an input that ended at the deadline, or at a read
-// error, is fatal, for the document would be cut off there.
+// After the translation: an input that ended at the deadline, at a read
+// error, or that changed while it was read, is fatal, for the document
+// would be cut off there.
 void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);
 
 // The document's bytes; none when it went to a descriptor.

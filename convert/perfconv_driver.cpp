@@ -31,7 +31,7 @@ std::string runPerfconv(const Source& in, const Target& out, const Options& opti
     perfconv::translate(s);
     checkOutput(limit, s);
     checkInput(s.inFile, in, s);
-    s.w.mergeFiles(s.outFile, s.outName);
+    mergeWithReason([&s] { s.w.mergeFiles(s.outFile, s.outName); }, s.outFile, s.w, s);
     checkOutput(limit, s);
     return s.outFile.takeMemory();
 }

@@ -72,6 +72,25 @@ void limitOutput(OutputLimit& limit, const Source& in, const Options& options, W
     reader.stopPast(&limit);
 }
 
+void mergeWithReason(const std::function<void()>& merge, const TextStream& outFile, const Writer& w,
+                     WriterHost& host)
+{
+    try {
+        merge();
+    } catch (const Fatal&) {
+        std::string_view name = "output";
+        int error = outFile.errorCode();
+        for (const Writer::GroupTemp& t : w.groupTemps())
+            if (error == 0 && w.groupOf(t.g).file.errorCode() != 0) {
+                error = w.groupOf(t.g).file.errorCode();
+                name = t.kind;
+            }
+        if (error != 0)
+            host.croak("can't write", std::string(name) + ": " + std::error_code(error, std::generic_category()).message());
+        throw;
+    }
+}
+
 void checkOutput(const OutputLimit& limit, WriterHost& host)
 {
     if (limit.passed)
@@ -93,6 +112,8 @@ void checkInput(const ByteReader& reader, const Source& in, WriterHost& host)
         host.croak("timed out", "");
     if (reader.failed())
         host.croak("can't read", in.name());
+    if (std::optional<std::string> change = reader.changeSinceOpen())
+        host.croak("input changed while it was read", "(" + *change + ")");
 }
 
 }  // namespace qz::convert_detail

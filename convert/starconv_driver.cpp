@@ -32,7 +32,7 @@ std::string runStarconv(const Source& in, const Target& out, const Options& opti
     }
     checkOutput(limit, s);
     checkInput(s.inFile, in, s);
-    starconv::ws_mergeFiles(s);
+    mergeWithReason([&s] { starconv::ws_mergeFiles(s); }, s.outFile, s.w, s);
     checkOutput(limit, s);
     return s.outFile.takeMemory();
 }

@@ -30,6 +30,8 @@ bool ByteReader::openFile(const std::string& name, bool copyUnseekable)
     struct stat st {};
     if (fstat(fileno(file_.get()), &st) == 0)
         id_ = FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    if (S_ISREG(st.st_mode))
+        opened_ = st;
     if (copyUnseekable && !S_ISREG(st.st_mode))
         failed_ = !spool();
     // The reader reads whole blocks into a buffer of its own.
@@ -73,6 +75,7 @@ void ByteReader::startOver()
     file_.reset();
     view_.reset();
     id_.reset();
+    opened_.reset();
     buf_.clear();
     next_ = 0;
     bufStart_ = 0;
@@ -80,6 +83,17 @@ void ByteReader::startOver()
     ended_ = false;
     failed_ = false;
     expired_ = false;
+}
+
+std::optional<std::string> ByteReader::changeSinceOpen() const
+{
+    struct stat now {};
+    if (!opened_ || !file_ || fstat(fileno(file_.get()), &now) != 0)
+        return std::nullopt;
+    if (now.st_size == opened_->st_size && now.st_mtim.tv_sec == opened_->st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == opened_->st_mtim.tv_nsec)
+        return std::nullopt;
+    return std::to_string(opened_->st_size) + " bytes when opened, " + std::to_string(now.st_size) + " now";
 }
 
 bool ByteReader::deadlinePassed()
@@ -183,6 +197,7 @@ bool TextStream::opened(std::FILE* f)
     inMemory_ = false;
     used_ = capacity_;
     ok_ = true;
+    error_ = 0;
     filled_ = true;
     held_ = 0;
     if (!file_)
@@ -266,7 +281,7 @@ bool TextStream::empty()
     // refuses with EINVAL and is left as it is.
     if (ftruncate(fileno(file_.get()), 0) != 0) {
         bool other = errno == EINVAL;
-        ok_ = ok_ && other;
+        fail(other);
         return other;
     }
     filled_ = false;
@@ -293,6 +308,7 @@ bool TextStream::createMemory(size_t spillPast)
     memory_.clear();
     readPos_ = 0;
     ok_ = true;
+    error_ = 0;
     held_ = 0;
     spillPast_ = spillPast;
     makeRoom(memoryBufferSize);
@@ -303,6 +319,13 @@ void TextStream::reserveMemory(size_t n)
 {
     if (inMemory_)
         memory_.reserve(std::min(n, spillPast_));
+}
+
+void TextStream::fail(bool ok)
+{
+    if (!ok && ok_)
+        error_ = errno;
+    ok_ = ok_ && ok;
 }
 
 bool TextStream::admit(size_t n)
@@ -321,7 +344,7 @@ void TextStream::spill()
 {
     FilePtr f(std::tmpfile());
     if (!f || std::fwrite(memory_.data(), 1, memory_.size(), f.get()) != memory_.size()) {
-        ok_ = false;
+        fail(false);
         memory_.clear();
         return;
     }
@@ -357,7 +380,7 @@ void TextStream::drain()
         return;
     }
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
-        ok_ = false;
+        fail(false);
     used_ = 0;
     filled_ = true;
 }
@@ -402,7 +425,7 @@ void TextStream::rewind()
     if (!file_)
         return;
     if (std::fflush(file_.get()) != 0)
-        ok_ = false;
+        fail(false);
     std::rewind(file_.get());
 }
 
@@ -468,13 +491,15 @@ bool TextStream::close()
     inMemory_ = false;
     if (!file_)
         return ok_;
-    ok_ = ok_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()))
+        fail(false);
     // A stream whose bytes did not all arrive stays open, so that discard
     // can still empty its file.
     if (!ok_)
         return false;
     used_ = capacity_;
-    ok_ = std::fclose(file_.release()) == 0;
+    if (std::fclose(file_.release()) != 0)
+        fail(false);
     return ok_;
 }
 

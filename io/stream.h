@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <sys/stat.h>
 
 #include "io/identity.h"
 
@@ -69,6 +70,10 @@ public:
     bool expired() const { return expired_; }
     // The file opened by name, as it was before any copy; none for memory.
     const std::optional<FileId>& id() const { return id_; }
+    // How a regular file opened by name differs now from when it was opened
+    // ("N bytes when opened, M now"), as when it was cut short or rewritten
+    // while it was read; none when it is as it was (or is no such file).
+    std::optional<std::string> changeSinceOpen() const;
 
     // The next byte, 0 to 255, or -1 at the end of the input.
     int get()
@@ -204,6 +209,7 @@ private:
     FilePtr file_;
     std::optional<std::string_view> view_;  // the bytes of openView
     std::optional<FileId> id_;
+    std::optional<struct stat> opened_;  // a regular file as it was at open
     std::vector<char> buf_;
     size_t next_ = 0;
     int64_t bufStart_ = 0;  // file offset of buf_[0]
@@ -281,6 +287,8 @@ public:
     void putLineEnd() { putRaw("\r\n"); }
 
     bool ok() const { return ok_; }
+    // The system's error number of the first write that failed; 0 when none did.
+    int errorCode() const { return error_; }
     // Writes out what is gathered and goes back to the start for reading.
     void rewind();
     // Reads up to n bytes; returns how many were read.
@@ -306,6 +314,8 @@ private:
     // An empty buffer of `capacity` bytes.
     void makeRoom(size_t capacity);
     void drain();
+    // Marks the stream failed unless ok, keeping errno of its first failure.
+    void fail(bool ok);
     // Counts n more bytes against the limit; false, and the limit marked
     // passed, when they would pass it.
     bool admit(size_t n);
@@ -335,6 +345,7 @@ private:
     size_t spillPast_ = SIZE_MAX;
     OutputLimit* limit_ = nullptr;
     uint64_t held_ = 0;  // the bytes counted against the limit
+    int error_ = 0;
 };
 
 }  // namespace qz

@@ -135,6 +135,13 @@ void TemporaryNames::sweep(int folder)
     closedir(dir);
 }
 
+mode_t creationMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -228,7 +235,7 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, cons
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temp = temps.next();
-        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -254,7 +261,7 @@ WriteOutcome writeAtomically(int folder, const std::string& name, const Content&
     // whatever ends the run, and takes the folder's lock once, to be linked.
     // No one can open it before it has its name, so it is made with the
     // finished file's permissions.
-    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
+    int fd = openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, settings.mode);
     if (fd < 0)
         return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
     std::optional<WriteOutcome> outcome = WriteOutcome{WriteResult::stopped, "interrupted"};

@@ -81,6 +81,14 @@ private:
 // (.qzconv-HOST-PID-N.tmp); none for any other name.
 std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view host);
 
+// The permissions a new file gets, 0666 less the umask. The umask is read
+// by changing it, so this is asked before any thread starts.
+mode_t creationMode();
+
+// An output's permissions: its input's read and write bits, less what
+// creation (creationMode) takes away; execute bits are never carried over.
+inline mode_t modeFor(mode_t creation, mode_t input) { return creation & input & 0666; }
+
 struct OutputSettings {
     mode_t mode = 0644;                             // the permissions of the finished file
     std::optional<struct timespec> modified;        // its modification time

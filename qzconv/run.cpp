@@ -15,6 +15,7 @@
 #include "qzconv/naming.h"
 #include "qzconv/output.h"
 #include "qzconv/signals.h"
+#include "qzconv/spool.h"
 
 namespace qzconv {
 
@@ -25,8 +26,11 @@ size_t countDocuments(const Config& c)
 {
     size_t documents = 0;
     WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
-                          [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
-    Walker(c.recursive, c.outDir.has_value(), handlers).walk(c.inputs);
+                          [](const std::string&, const std::string&) {},
+                          [](const std::string&, const std::string&) {},
+                          [] { return false; },
+                          [&documents](const std::string&, const std::string&) { ++documents; }};
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.follow).walk(c.inputs);
     return documents;
 }
 
@@ -89,6 +93,24 @@ std::optional<std::string> mirrorClash(const Config& c)
     return std::nullopt;
 }
 
+// Copies the whole of the file fd, from its start, to out.
+bool copyWhole(int fd, int out)
+{
+    char block[1 << 16];
+    for (off_t at = 0;;) {
+        ssize_t n = pread(fd, block, sizeof block, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(out, std::string_view(block, static_cast<size_t>(n))))
+            return false;
+        at += n;
+    }
+}
+
 // Opens the report for writing; it must not be one of the run's inputs, and
 // a link in its place is not followed.
 FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream& err)
@@ -144,14 +166,15 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     std::optional<ConversionSettings> settings = conversionSettings(c, err);
     if (!settings)
         return 1;
-    std::string bytes;
-    if (!readAll(in, bytes)) {
-        err << "qzconv: cannot read standard input: " << std::strerror(errno) << '\n';
+    qz::Options options = withDeadline(settings->options, c.timeoutSeconds);
+    Spooled input = spoolInput(in, {std::size_t{1} << 20, c.maxOutput.value_or(std::uint64_t{1} << 30), options.deadline});
+    if (!input.ok) {
+        err << "qzconv: cannot read standard input: " << input.error << '\n';
         return 2;
     }
     std::optional<qz::Format> format = settings->format;
     if (!format) {
-        qz::Detection d = qz::detect(bytes);
+        qz::Detection d = qz::detect(input.bytes);
         format = qz::formatFor(d.kind);
         if (!format) {
             err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
@@ -159,7 +182,16 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
             return c.strict ? 2 : 0;
         }
     }
-    qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));
+    // The document is made in a temporary file and copied out once whole, so
+    // that a failure writes nothing to standard output.
+    std::unique_ptr<std::FILE, Spooled::FileCloser> document(std::tmpfile());
+    if (!document) {
+        err << "qzconv: cannot make a temporary file: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    int fd = fileno(document.get());
+    std::optional<std::string> path = input.path();
+    qz::Result r = path ? qz::convertFileTo(*path, *format, fd, options) : qz::convertTo(input.bytes, *format, fd, options);
     if (c.verbose)
         for (const qz::Complaint& k : r.complaints)
             err << "  complaint: " << k.text << '\n';
@@ -167,7 +199,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;
     }
-    if (!writeAll(out, r.output)) {
+    if (!copyWhole(fd, out)) {
         err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
         return 2;
     }
