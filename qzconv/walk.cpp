@@ -146,8 +146,14 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
 void Walker::walkTree(const std::string& root)
 {
     std::optional<std::string> mirror = mirrorName(root);
-    std::vector<Pending> stack{{root, mirror.value_or(""), true}};
-    while (!stack.empty() && !handlers_.stopped()) {
+    std::vector<Pending> stack{{root, mirror.value_or(""), true, false}};
+    while (!handlers_.stopped()) {
+        if (stack.empty()) {
+            stack.assign(linked_.begin(), linked_.end());
+            linked_.clear();
+        }
+        if (stack.empty())
+            break;
         Pending next = std::move(stack.back());
         stack.pop_back();
         listFolder(next, stack);
@@ -212,7 +218,10 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
     Key key{st.st_dev, st.st_ino};
     if (!visited_.insert(key).second) {
         close(fd);
-        handlers_.passed(folder.path, "a folder visited before");
+        if (folder.link)
+            handlers_.skipped(folder.path, "a symbolic link to a folder walked under another name");
+        else
+            handlers_.passed(folder.path, "a folder visited before");
         return;
     }
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
@@ -249,7 +258,7 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
     sortAndMarkDuplicates(listing.files);
     std::sort(subfolders.begin(), subfolders.end(), std::greater<>());
     for (const auto& [name, throughLink] : subfolders)
-        stack.push_back({joinPath(folder.path, name), joinPath(folder.mirror, name), throughLink});
+        (throughLink ? linked_ : stack).push_back({joinPath(folder.path, name), joinPath(folder.mirror, name), throughLink, throughLink});
     handlers_.folder(std::move(listing));
 }
 

@@ -64,6 +64,7 @@ private:
         std::string path;
         std::string mirror;
         bool root;  // a folder named, or reached through a link: opened following links
+        bool link;  // reached through a link
     };
     using Key = std::pair<dev_t, ino_t>;
     // A folder's name in its parent, and whether it is reached through a link.
@@ -84,6 +85,9 @@ private:
     bool mirrorFiles_;
     bool follow_;
     std::vector<std::string> realRoots_;
+    // Folders reached through links, walked once the tree's own folders
+    // are, so that a folder is walked under its own path where it has one.
+    std::vector<Pending> linked_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
     // Files named on the command line, by the folder they lie in.
