@@ -117,7 +117,7 @@ class Result:
 
 def documents(corpus):
     """(kind, path, reference text or None) for every corpus document."""
-    for kind in ("wp42", "wp50", "ws"):
+    for kind in ("wp42", "wp50", "wp6", "ws"):
         for doc in sorted((corpus / kind).iterdir()):
             if kind == "ws":
                 yield kind, doc, wordstar_reference(doc.read_bytes())

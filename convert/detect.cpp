@@ -29,16 +29,24 @@ Detection wpcFile(std::string_view bytes)
     constexpr unsigned char documentType = 0x0A;
     if (bytes.size() < prefixHead)
         return {Kind::wp50, "5.x, prefix cut short"};
+    unsigned major = byteAt(bytes, 10), minor = byteAt(bytes, 11);
+    bool encrypted = byteAt(bytes, 12) != 0 || byteAt(bytes, 13) != 0;
+    if (perfconv::wpcVersion(bytes) == perfconv::WpcVersion::wp6) {
+        // 6.0 writes minor version 0; 6.1 and every later version 1 or more.
+        std::string detail = minor == 0 ? "6.0" : "6.1 or later";
+        if (encrypted)
+            return {Kind::encrypted, detail + ", password-protected"};
+        return {Kind::wp6, detail};
+    }
     if (std::string other = perfconv::otherVersionReason(bytes); !other.empty())
         return {Kind::unsupported, other};
-    unsigned major = byteAt(bytes, 10), minor = byteAt(bytes, 11);
     std::string detail = major == 0 ? "5." + std::to_string(minor)
                                     : "version bytes " + std::to_string(major) + "." + std::to_string(minor);
     if (unsigned type = byteAt(bytes, 9); type != documentType) {
         static constexpr char hex[] = "0123456789ABCDEF";
         detail += std::string(", file type 0x") + hex[type >> 4] + hex[type & 0xF];
     }
-    if (byteAt(bytes, 12) != 0 || byteAt(bytes, 13) != 0)
+    if (encrypted)
         return {Kind::encrypted, detail + ", password-protected"};
     return {Kind::wp50, detail};
 }
@@ -97,10 +105,12 @@ std::string_view kindName(Kind kind)
     switch (kind) {
     case Kind::wp42: return "wp42";
     case Kind::wp50: return "wp50";
+    case Kind::wp6: return "wp6";
     case Kind::ws: return "ws";
     case Kind::quazel: return "quazel";
     case Kind::encrypted: return "encrypted";
     case Kind::unsupported: return "unsupported";
+    case Kind::notADocument: return "not-a-document";
     }
     return "unsupported";
 }
@@ -110,10 +120,12 @@ std::optional<Format> formatFor(Kind kind)
     switch (kind) {
     case Kind::wp42: return Format::wp42;
     case Kind::wp50: return Format::wp50;
+    case Kind::wp6: return Format::wp6;
     case Kind::ws: return Format::ws;
     case Kind::quazel:
     case Kind::encrypted:
-    case Kind::unsupported: return std::nullopt;
+    case Kind::unsupported:
+    case Kind::notADocument: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -122,7 +134,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
 {
     std::string_view bytes = whole.substr(0, convert_detail::detectedPrefix);
     if (bytes.empty())
-        return {Kind::unsupported, "empty file"};
+        return {Kind::notADocument, "empty file"};
     if (bytes.starts_with("\xFFWPC"))
         return wpcFile(bytes);
     if (bytes.starts_with("\\1qz"))
@@ -132,7 +144,7 @@ Detection detect(std::string_view whole, std::string_view fileName)
     if (bytes.starts_with("\x1D\x7D"))
         return {Kind::ws, "WordStar 5+ header"};
     if (auto foreign = convert_detail::foreignFormat(bytes))
-        return {Kind::unsupported, std::string(*foreign)};
+        return {foreign->document ? Kind::unsupported : Kind::notADocument, std::string(foreign->what)};
     if (byteAt(bytes, 0) == 0xFF)
         return {Kind::unsupported, "0xFF without the WPC mark"};
     return byTheBytes(bytes, fileName);

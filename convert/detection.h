@@ -13,8 +13,13 @@ namespace qz::convert_detail {
 constexpr std::size_t detectedPrefix = std::size_t{1} << 20;
 
 // What a file that none of the converters reads is, when its first bytes
-// say so ("PNG image", "ZIP archive", ...).
-std::optional<std::string_view> foreignFormat(std::string_view bytes);
+// say so ("PNG image", "ZIP archive", ...), and whether it is a document
+// at all (an image, an archive or a program is not).
+struct Foreign {
+    std::string_view what;
+    bool document;
+};
+std::optional<Foreign> foreignFormat(std::string_view bytes);
 
 // Counts of the byte patterns that each format leaves and the other does
 // not, over the bytes given.

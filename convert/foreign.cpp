@@ -12,6 +12,7 @@ namespace {
 struct Signature {
     std::string_view start;  // the file's first bytes
     std::string_view what;
+    bool document = false;   // a document of another kind, not an image, archive or program
 };
 
 using namespace std::string_view_literals;
@@ -31,20 +32,20 @@ constexpr std::array signatures{
     Signature{"PK\x03\x04"sv, "ZIP archive"sv},
     Signature{"PK\x05\x06"sv, "ZIP archive"sv},
     Signature{"PK\x07\x08"sv, "ZIP archive"sv},
-    Signature{"%PDF-"sv, "PDF document"sv},
-    Signature{"%!PS"sv, "PostScript document"sv},
-    Signature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv, "OLE2 compound file"sv},
-    Signature{"{\\rtf"sv, "RTF document"sv},
+    Signature{"%PDF-"sv, "PDF document"sv, true},
+    Signature{"%!PS"sv, "PostScript document"sv, true},
+    Signature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv, "OLE2 compound file"sv, true},
+    Signature{"{\\rtf"sv, "RTF document"sv, true},
     Signature{"\x7F" "ELF"sv, "ELF executable"sv},
 };
 
 }  // namespace
 
-std::optional<std::string_view> foreignFormat(std::string_view bytes)
+std::optional<Foreign> foreignFormat(std::string_view bytes)
 {
     for (const Signature& s : signatures)
         if (bytes.starts_with(s.start))
-            return s.what;
+            return Foreign{s.what, s.document};
     return std::nullopt;
 }
 

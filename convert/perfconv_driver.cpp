@@ -18,6 +18,7 @@ std::string runPerfconv(const Source& in, const Target& out, const Options& opti
     opt.MarginOffset = static_cast<int16_t>(options.margin);
     opt.Truncate = options.wholeLines ? 1 : 0;
     opt.SummaryComment = options.summary ? 1 : 0;
+    opt.otherWordPerfectAs50 = options.otherWordPerfectAs50;
     perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink}, opt);
     s.inName = in.name();
     openSource(s.inFile, in, options, s);

@@ -13,6 +13,7 @@
 #include "perfconv/shared.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
+#include "perfconv/wp60/state6.h"
 #include "writer/complaints.h"
 #include "writer/diagnostics.h"
 #include "writer/writer.h"
@@ -32,6 +33,9 @@ struct Options {
     int16_t MarginOffset = 10;
     int16_t Truncate = 0;
     int16_t SummaryComment = 0;
+    // A file whose prefix names WordPerfect 6 is read as 5.0 all the same
+    // (the library's reading asked for by qzconv --format wp50).
+    bool otherWordPerfectAs50 = false;
 };
 
 // The writer perfconv needs: three groups, margins from the margin offset,
@@ -115,6 +119,7 @@ public:
     SharedState shared;
     Trans4State t4;
     Trans5State t5;
+    Trans6State t6;
 };
 
 // Runs perfconv on the arguments (args[0] the program name) and returns the

@@ -1,11 +1,14 @@
 // Version detection and dispatch: a WordPerfect 5.0 file begins with 0xFF and
-// a prefix that is skipped; any other file is WordPerfect 4.2. A prefix that
+// a prefix that is skipped, a WordPerfect 6 file has the same mark and a
+// prefix naming version 6; any other file is WordPerfect 4.2. A prefix that
 // names another WordPerfect is refused before anything is written.
 
 #include "perfconv/perfconv.h"
 #include "perfconv/version.h"
 #include "perfconv/wp42/trans4.h"
+#include "perfconv/wp50/codes51.h"
 #include "perfconv/wp50/trans5.h"
+#include "perfconv/wp60/trans6.h"
 
 namespace perfconv {
 
@@ -14,6 +17,14 @@ constexpr uint8_t wp5Mark = 0xFF;
 // The bytes of the prefix read before its rest is skipped: the mark, the
 // letters WPC and the four bytes of the document offset.
 constexpr uint32_t prefixHeadSize = 8;
+
+WpcVersion versionOf(Perfconv& s)
+{
+    char head[prefixHeadLength];
+    size_t n = s.inFile.readAt(0, head, sizeof head);
+    return wpcVersion({head, n});
+}
+
 }  // namespace
 
 void refuseOtherVersions(Perfconv& s)
@@ -21,16 +32,20 @@ void refuseOtherVersions(Perfconv& s)
     char head[prefixHeadLength];
     size_t n = s.inFile.readAt(0, head, sizeof head);
     std::string reason = otherVersionReason({head, n});
-    if (!reason.empty())
+    if (!reason.empty() && wpcVersion({head, n}) != WpcVersion::wp6)
         s.croak(reason + ", not 4.2 or 5.x:", s.inName);
 }
 
 void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
-    if (static_cast<uint8_t>(ch) == wp5Mark) {
+    if (static_cast<uint8_t>(ch) == wp5Mark && !s.opt.otherWordPerfectAs50 && versionOf(s) == WpcVersion::wp6) {
+        s.shared.format = Format::wp6;
+        translate6Document(s);
+    } else if (static_cast<uint8_t>(ch) == wp5Mark) {
         s.shared.format = Format::wp50;
         DoPrefix(s);
+        readFileKind(s);
         while ((ch = s.nextchar()) != 0)
             translate5Run(s, ch);
     } else {

@@ -38,15 +38,10 @@ qz::Kind kindOf(qz::Format format)
     switch (format) {
     case qz::Format::wp42: return qz::Kind::wp42;
     case qz::Format::wp50: return qz::Kind::wp50;
+    case qz::Format::wp6: return qz::Kind::wp6;
     case qz::Format::ws: return qz::Kind::ws;
     }
     return qz::Kind::unsupported;
-}
-
-// The status of a document that is reported, not converted.
-DocStatus statusOfKind(qz::Kind kind)
-{
-    return kind == qz::Kind::encrypted ? DocStatus::encrypted : DocStatus::unsupported;
 }
 
 }  // namespace
@@ -57,15 +52,18 @@ DocRecord recordOf(const FileEntry& file, const Sorting& s)
     r.input = file.path;
     r.format = s.error.empty() ? std::string(qz::kindName(s.kind)) : std::string();
     r.detail = s.detail;
+    r.named = file.named;
     return r;
 }
 
-ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
-                       std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop)
+ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs,
+                       const ReportFile* reportFile, std::ostream& out, std::ostream& err, std::optional<size_t> total,
+                       std::atomic<bool>& stop)
     : c_(config),
       settings_(std::move(settings)),
       inputs_(std::move(inputs)),
-      report_(reportFile),
+      earlier_(reportFile != nullptr ? &reportFile->earlier() : nullptr),
+      report_(reportFile != nullptr ? reportFile->fd() : -1),
       out_(out),
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
@@ -100,8 +98,15 @@ int ArchiveRun::execute()
             r.status = DocStatus::skipped;
             r.error = why;
             finish(r, {});
+        },
+        [this](const std::string& path, const std::string& what) {
+            DocRecord r;
+            r.input = path;
+            r.status = DocStatus::notADocument;
+            r.detail = what;
+            finish(r, {});
         }};
-    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.follow);
+    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base, c_.follow);
     walker.walk(c_.inputs);
     pool_.wait();
     console_.stop();
@@ -162,12 +167,13 @@ void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
 {
     std::string path = shownName(file.path, outTerminal_);
     std::lock_guard lock(mutex_);
+    char end = c_.nullSeparated ? '\0' : '\n';
     if (!file.duplicateOf.empty())
-        out_ << "duplicate\t" << shownName(file.duplicateOf, outTerminal_) << '\t' << path << '\n';
+        out_ << "duplicate\t" << shownName(file.duplicateOf, outTerminal_) << '\t' << path << end;
     else if (s.error.empty())
-        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << path << '\n';
+        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << path << end;
     else
-        out_ << "unreadable\t" << s.error << '\t' << path << '\n';
+        out_ << "unreadable\t" << s.error << '\t' << path << end;
 }
 
 void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
@@ -235,7 +241,7 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
 {
     {
         std::lock_guard lock(mutex_);
-        tally_.add(r.status);
+        tally_.add(r.status, r.named);
     }
     report_.add(r);
     if (index_)
@@ -254,9 +260,9 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         console_.message(line);
         for (const qz::Complaint& k : complaints)
             console_.message(complaintLine(k));
-    } else if (!c_.quiet && (r.status == DocStatus::failed || r.status == DocStatus::refused)) {
-        console_.message("qzconv: " + shownName(r.input, errTerminal_) + ": " + std::string(statusName(r.status)) +
-                         ": " + r.error);
+    } else if (noticed(r.status, r.named, c_.quiet)) {
+        console_.message("qzconv: " + shownName(r.input, errTerminal_) + ": " +
+                         statusReason(r.status, r.detail, r.error));
     }
 }
 

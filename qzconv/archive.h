@@ -24,6 +24,7 @@
 #include "qzconv/pool.h"
 #include "qzconv/progress.h"
 #include "qzconv/report.h"
+#include "qzconv/reportfile.h"
 #include "qzconv/settings.h"
 #include "qzconv/status.h"
 #include "qzconv/walk.h"
@@ -54,8 +55,9 @@ struct FolderJob {
 // Everything a run shares between its threads.
 class ArchiveRun {
 public:
-    // With total (the documents to come), a progress line is drawn.
-    ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, FILE* reportFile,
+    // With total (the documents to come), a progress line is drawn; with a
+    // report file, each document's row goes to it.
+    ArchiveRun(const Config& config, ConversionSettings settings, RunInputs inputs, const ReportFile* reportFile,
                std::ostream& out, std::ostream& err, std::optional<size_t> total, std::atomic<bool>& stop);
     // Walks the inputs and converts them; returns the exit status.
     int execute();
@@ -68,18 +70,22 @@ private:
     // Converts the document at path into the descriptor fd.
     qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd) const;
     // Whether an earlier file or an input stands where the output would go;
-    // sets the record's status if so.
-    bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r);
+    // sets the record's status if so. An earlier output of an input that
+    // changed since does not block: update is set, and it is replaced.
+    bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, const struct stat& input,
+                       DocRecord& r, bool& update);
     // Converts the document at file straight into its output's temporary
-    // file, gives it its name and sets the record's status (result the
-    // conversion's); false when the run is being interrupted and the
-    // document is not reported.
+    // file, gives it its name (replacing what stands there, with replace)
+    // and sets the record's status (result the conversion's); false when the
+    // run is being interrupted and the document is not reported.
     bool convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                     qz::Result& result, qz::Format format, const struct stat& input);
+                     qz::Result& result, qz::Format format, const struct stat& input, bool replace);
     // Writes the output's web page beside it (--preview), under the same
     // rules as the output.
     void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                      const std::string& document, const struct stat& input);
+                      const std::string& document, const struct stat& input, bool replace);
+    // The SHA-256 of the input and of the output where it stands (--checksums).
+    void addChecksums(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r) const;
     void writeIndex();
     void finish(const DocRecord& record, const std::vector<qz::Complaint>& complaints);
     void listOne(const FileEntry& file, const Sorting& s);
@@ -91,6 +97,7 @@ private:
     const Config& c_;
     ConversionSettings settings_;
     RunInputs inputs_;
+    const EarlierRows* earlier_;  // none without a report file
     Report report_;
     std::ostream& out_;
     Console console_;

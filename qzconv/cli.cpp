@@ -16,7 +16,7 @@ namespace {
 constexpr const char* versionText = "qzconv 1.0";
 
 const std::map<std::string, std::optional<qz::Format>> formatNames{
-    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"ws", qz::Format::ws}};
+    {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"wp6", qz::Format::wp6}, {"ws", qz::Format::ws}};
 
 // A size as GNU tools write it: a number of bytes, or one with K, M, G or T
 // after it (powers of 1024, also as KiB, MiB, ...) or KB, MB, GB, TB
@@ -48,8 +48,13 @@ std::optional<std::uint64_t> parseSize(std::string_view text)
 
 void defineOptions(CLI::App& app, Config& c, std::string& format)
 {
-    app.add_option("FILE|DIR", c.inputs, "documents, folders of documents (with -r), or - for standard input")
-        ->required();
+    app.add_option("FILE|DIR", c.inputs, "documents, folders of documents (with -r), or - for standard input");
+    app.add_option("--files-from", c.filesFrom, "read more inputs from FILE, one a line (- for standard input)")
+        ->option_text("FILE");
+    app.add_flag("-0,--null", c.nullSeparated, "the --files-from list and the --list output are separated by NUL bytes");
+    app.add_option("--base", c.base, "with -o, write each output at its input's path below DIR")
+        ->option_text("DIR");
+    app.add_flag("--checksums", c.checksums, "put the SHA-256 of each input and output in the report");
     app.add_flag("-r,--recursive", c.recursive, "convert the documents in the folders named, and below");
     app.add_option("-o,--output-dir", c.outDir, "write the outputs under DIR, mirroring the inputs' paths")
         ->option_text("DIR");
@@ -71,9 +76,9 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("-j,--jobs", c.jobs, "convert N documents at once (default: the machine's cores)")
         ->option_text("N")
         ->check(CLI::Range(1u, 1024u));
-    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50 or ws")
+    app.add_option("--format", format, "the documents' format: auto (detected), wp42, wp50, wp6 or ws")
         ->option_text("FORMAT")
-        ->check(CLI::IsMember({"auto", "wp42", "wp50", "ws"}));
+        ->check(CLI::IsMember({"auto", "wp42", "wp50", "wp6", "ws"}));
     app.add_option("--margin", c.margin, "WordPerfect: the left margin column of every line (default 10)")
         ->option_text("N");
     app.add_flag("--whole-lines", c.wholeLines, "WordPerfect: write lines longer than 77 columns whole");
@@ -82,7 +87,7 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_option("--trick", c.trickFile, "WordStar: the trick macro file")->option_text("FILE");
     app.add_flag("--force", c.force, "replace outputs that exist already");
     app.add_option("--report", c.reportFile, "write one JSON line for each document to FILE")->option_text("FILE");
-    app.add_flag("--strict", c.strict, "count complaints and skipped documents as failures");
+    app.add_flag("--strict", c.strict, "count complaints, suspect documents and documents not converted as failures");
     app.add_option("--timeout", c.timeoutSeconds, "give up on a document after SECONDS (default 60; 0: never)")
         ->option_text("SECONDS")
         ->check(CLI::NonNegativeNumber);
@@ -97,6 +102,12 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
 std::optional<std::string> conflict(const Config& c)
 {
     bool dash = std::find(c.inputs.begin(), c.inputs.end(), "-") != c.inputs.end();
+    if (c.inputs.empty() && !c.filesFrom)
+        return "no input: name files or folders, or --files-from FILE";
+    if (dash && c.filesFrom)
+        return "- (standard input) must be the only input: no --files-from";
+    if (c.base && !c.outDir)
+        return "--base needs -o: the outputs go below the -o folder";
     if (dash && c.inputs.size() > 1)
         return "- (standard input) must be the only input";
     if (dash && (c.outDir || c.list || c.preview || c.recursive || c.reportFile))

@@ -31,6 +31,10 @@ struct Config {
     double timeoutSeconds = 60;        // 0: no deadline
     std::optional<std::uint64_t> maxOutput;  // --max-output; none: the library's default
     bool preview = false;
+    std::optional<std::string> filesFrom;  // --files-from: a list of inputs; "-" for standard input
+    bool nullSeparated = false;            // -0: the list, and --list's output, separated by NUL bytes
+    std::optional<std::string> base;       // --base: outputs at the inputs' paths below it, under -o
+    bool checksums = false;                // --checksums: SHA-256 of input and output in the report
 
     bool fromStandardInput() const { return inputs.size() == 1 && inputs.front() == "-"; }
 };

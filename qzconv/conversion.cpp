@@ -4,12 +4,16 @@
 
 #include "qzconv/archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+
+#include "qzconv/checksum.h"
+#include "qzconv/previous.h"
 
 namespace qzconv {
 
@@ -97,25 +101,39 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
     r.output = outputPath(job, file, name);
     qz::Result result;
     bool done = true;
+    struct stat in {};
+    if (sorting.status)
+        in = *sorting.status;
+    else if (stat(file.path.c_str(), &in) != 0)
+        in.st_mode = 0;
+    bool update = false;
     // What stands in the output's place is looked at first, so that a rerun
     // passes over the documents it converted before.
-    if (!outputBlocked(job, file, name, r)) {
-        struct stat in {};
-        if (sorting.status)
-            in = *sorting.status;
-        else if (stat(file.path.c_str(), &in) != 0)
-            in.st_mode = 0;
+    if (!outputBlocked(job, file, name, in, r, update)) {
         if (!S_ISREG(in.st_mode)) {
             r.status = DocStatus::failed;
             r.error = "cannot be read any more";
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
-            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in);
+            r.mtimeInNs = mtimeNs(in);
+            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update);
+            if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
+                r.status = DocStatus::updated;
         }
     }
+    if (c_.checksums)
+        addChecksums(job, file, name, r);
     r.milliseconds = millisecondsSince(start);
     if (done)
         finish(r, result.complaints);
+}
+
+void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const std::string& name,
+                              DocRecord& r) const
+{
+    r.sha256In = sha256OfFile(AT_FDCWD, file.path);
+    if (r.status != DocStatus::failed && r.status != DocStatus::refused)
+        r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in,
@@ -143,7 +161,7 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
 }
 
 bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             qz::Result& result, qz::Format format, const struct stat& input)
+                             qz::Result& result, qz::Format format, const struct stat& input, bool replace)
 {
     bool converted = false;
     uint64_t written = 0;
@@ -160,7 +178,7 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
             document = readBack(fd, written, previewError);
         return true;
     };
-    OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, c_.force};
+    OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
     if (converted && !takeResult(r, result))
         return true;
@@ -169,7 +187,7 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
     bool done = settle(r, w, result.status);
     if (w.result == WriteResult::written && c_.preview) {
         if (document)
-            writePreview(job, file, name, r, *document, input);
+            writePreview(job, file, name, r, *document, input, replace);
         else
             r.error = previewError;
     }

@@ -13,7 +13,7 @@ constexpr const char* pageHead =
     "<style>\nbody { font-family: sans-serif; margin: 1em; }\n"
     "table { border-collapse: collapse; }\n"
     "th, td { border: 1px solid #bbb; padding: 2px 6px; text-align: left; vertical-align: top; }\n"
-    ".failed, .refused { color: #a00; }\n.converted-with-complaints { color: #850; }\n"
+    ".failed, .refused, .suspect { color: #a00; }\n.converted-with-complaints { color: #850; }\n"
     ".encrypted, .unsupported, .exists { color: #666; }\n</style>\n</head>\n<body>\n"
     "<h1>Converted documents</h1>\n";
 constexpr const char* tableHead =
@@ -43,9 +43,7 @@ std::string rowOf(const DocRecord& r, const std::string& outDir)
     std::string row = "<tr class=\"" + status + "\"><td>" + link(r.input, outDir) + "</td><td>" +
                       htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" + status +
                       "</td><td>" + complaintsCell(r) + "</td><td>";
-    bool written = r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints ||
-                   r.status == DocStatus::exists;
-    if (r.output && written)
+    if (r.output && factsOf(r.status).output != Output::none)
         row += link(*r.output, outDir);
     row += "</td><td>";
     if (r.preview)

@@ -29,7 +29,7 @@ bool RunInputs::isInput(const std::string& realPath, const struct stat& st) cons
 {
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
         return false;
-    if (std::find(files_.begin(), files_.end(), std::make_pair(st.st_dev, st.st_ino)) != files_.end())
+    if (files_.count({st.st_dev, st.st_ino}) > 0)
         return true;
     return std::any_of(trees_.begin(), trees_.end(),
                        [&](const std::string& t) { return realPath.starts_with(t + "/"); });

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ namespace qzconv {
 class RunInputs {
 public:
     // A file named on the command line.
-    void addFile(const struct stat& st) { files_.emplace_back(st.st_dev, st.st_ino); }
+    void addFile(const struct stat& st) { files_.emplace(st.st_dev, st.st_ino); }
     // A folder walked with -r; kept as its real path.
     void addTree(const std::string& folder);
     // Whether the file at realPath (its real folder and its name), of
@@ -27,7 +28,7 @@ public:
     bool isInputPath(const std::string& path) const;
 
 private:
-    std::vector<std::pair<dev_t, ino_t>> files_;
+    std::set<std::pair<dev_t, ino_t>> files_;  // a long --files-from list is looked up often
     std::vector<std::string> trees_;
 };
 

@@ -9,7 +9,7 @@
 namespace qzconv {
 
 void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              const std::string& document, const struct stat& input)
+                              const std::string& document, const struct stat& input, bool replace)
 {
     std::string pageName = name + ".html";
     Standing standing = whatStandsAt({job.out.fd(), job.outReal, pageName}, input.st_dev, input.st_ino, inputs_);
@@ -17,7 +17,7 @@ void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const
         r.error = "preview refused: " + standing.why;
         return;
     }
-    if (standing.occupant == Occupant::earlierFile && !c_.force) {
+    if (standing.occupant == Occupant::earlierFile && !replace) {
         r.preview = *r.output + ".html";
         return;
     }
@@ -26,7 +26,7 @@ void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const
         r.error = "no preview: " + page.message;
         return;
     }
-    OutputSettings settings{modeFor(outputMode_, input.st_mode), input.st_mtim, c_.force};
+    OutputSettings settings{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), pageName, page.output, settings, temps_, stop_);
     if (w.result == WriteResult::written || w.result == WriteResult::exists)
         r.preview = *r.output + ".html";

@@ -1,9 +1,12 @@
 #include "qzconv/report.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "qzconv/json.h"
 #include "qzconv/output.h"
+#include "qzconv/version.h"
 
 namespace qzconv {
 
@@ -83,30 +86,41 @@ std::string jsonLine(const DocRecord& r)
         appendString(out, "error", r.error);
     if (r.duplicateOf)
         appendOptional(out, "duplicate_of", r.duplicateOf);
+    appendString(out, "version", version);
+    if (r.mtimeInNs) {
+        appendField(out, "mtime_in_ns");
+        out += std::to_string(*r.mtimeInNs);
+    }
+    if (r.sha256In)
+        appendString(out, "sha256_in", *r.sha256In);
+    if (r.sha256Out)
+        appendString(out, "sha256_out", *r.sha256Out);
+    if (r.previous) {
+        appendField(out, "previous");
+        out += *r.previous;
+    }
     out += '}';
     return out;
 }
 
 void Report::add(const DocRecord& record)
 {
-    if (file_ == nullptr)
+    if (fd_ < 0)
         return;
     std::string line = jsonLine(record);
     line += '\n';
-    // Each line goes to the file in one write of its own, past the stream's
-    // buffer: a run killed at any moment leaves whole lines, and at most
-    // the last one cut short where the disk filled.
+    // Each line goes to the file in one write of its own: a run killed at
+    // any moment leaves whole lines, and at most the last one cut short
+    // where the disk filled.
     std::lock_guard lock(mutex_);
-    if (!writeAll(fileno(file_), line))
+    if (!writeAll(fd_, line))
         failed_ = true;
 }
 
 bool Report::finish()
 {
-    if (file_ == nullptr)
-        return true;
     std::lock_guard lock(mutex_);
-    return !failed_ && std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    return !failed_;
 }
 
 }  // namespace qzconv

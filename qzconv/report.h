@@ -3,7 +3,6 @@
 // Lines), written as the documents finish.
 
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,7 +23,7 @@ struct DocRecord {
     std::string input;                  // the input's path as the run names it
     std::optional<std::string> output;  // the output's path, where the document has one
     std::optional<std::string> preview; // the preview page's path, with --preview
-    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported
+    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported, not-a-document
     std::string detail;                 // what detection saw ("5.1", ...)
     DocStatus status = DocStatus::failed;
     size_t complaintCount = 0;
@@ -36,6 +35,11 @@ struct DocRecord {
     // A second name of a file (a hard link): the input path of its first
     // name, whose line tells what became of the file.
     std::optional<std::string> duplicateOf;
+    bool named = false; // named on the command line
+    std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
+    std::optional<std::string> sha256In;   // with --checksums
+    std::optional<std::string> sha256Out;  // with --checksums, where the output stands
+    std::optional<std::string> previous;   // for a document left alone: its earlier row, a JSON object
 };
 
 inline constexpr size_t maxReportedComplaints = 3;
@@ -43,18 +47,19 @@ inline constexpr size_t maxReportedComplaints = 3;
 // The record as one line of JSON, without the line end.
 std::string jsonLine(const DocRecord& record);
 
-// A report file open for the run; records from any thread.
+// A report file open for the run; records from any thread, each line in
+// one write, so that a run killed at any moment leaves only whole lines.
 class Report {
 public:
-    // No file: no report, and add does nothing.
-    explicit Report(FILE* file) : file_(file) {}
+    // No file (-1): no report, and add does nothing.
+    explicit Report(int fd) : fd_(fd) {}
     void add(const DocRecord& record);
-    // Writes out what is gathered; false when a write failed.
+    // False when a write failed.
     bool finish();
 
 private:
     std::mutex mutex_;
-    FILE* file_;
+    int fd_;
     bool failed_ = false;
 };
 

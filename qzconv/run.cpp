@@ -11,6 +11,7 @@
 #include <map>
 
 #include "qzconv/archive.h"
+#include "qzconv/filelist.h"
 #include "qzconv/input.h"
 #include "qzconv/naming.h"
 #include "qzconv/output.h"
@@ -29,8 +30,9 @@ size_t countDocuments(const Config& c)
                           [](const std::string&, const std::string&) {},
                           [](const std::string&, const std::string&) {},
                           [] { return false; },
+                          [&documents](const std::string&, const std::string&) { ++documents; },
                           [&documents](const std::string&, const std::string&) { ++documents; }};
-    Walker(c.recursive, c.outDir.has_value(), handlers, c.follow).walk(c.inputs);
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.base, c.follow).walk(c.inputs);
     return documents;
 }
 
@@ -72,7 +74,7 @@ unsigned workersFor(const Config& c)
 // a folder ending in "." both into DIR itself).
 std::optional<std::string> mirrorClash(const Config& c)
 {
-    if (!c.outDir)
+    if (!c.outDir || c.base)
         return std::nullopt;
     struct Claim {
         std::string who;
@@ -111,30 +113,17 @@ bool copyWhole(int fd, int out)
     }
 }
 
-// Opens the report for writing; it must not be one of the run's inputs, and
-// a link in its place is not followed.
-FILE* openReport(const std::string& path, const RunInputs& inputs, std::ostream& err)
-{
-    if (inputs.isInputPath(path)) {
-        err << "qzconv: the report " << path << " would replace an input of the run\n";
-        return nullptr;
-    }
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
-    if (f == nullptr) {
-        err << "qzconv: cannot write the report " << path << ": " << std::strerror(errno) << '\n';
-        if (fd >= 0)
-            close(fd);
-    }
-    return f;
-}
-
 }  // namespace
 
 int runArchive(const Config& config, std::ostream& out, std::ostream& err)
 {
     Config c = config;
-    c.jobs = workersFor(config);
+    std::string error;
+    if (c.filesFrom && !readFileList(*c.filesFrom, c.nullSeparated, c.inputs, error)) {
+        err << "qzconv: " << *c.filesFrom << ": cannot read the file list: " << error << '\n';
+        return 2;
+    }
+    c.jobs = workersFor(c);
     if (std::optional<std::string> clash = mirrorClash(c)) {
         err << "qzconv: " << *clash << '\n';
         return 1;
@@ -145,18 +134,18 @@ int runArchive(const Config& config, std::ostream& out, std::ostream& err)
     std::atomic<bool> stop{false};
     StopWatcher watcher(stop);
     RunInputs inputs = runInputs(c, *settings);
-    FILE* report = nullptr;
-    if (c.reportFile && (report = openReport(*c.reportFile, inputs, err)) == nullptr)
+    std::unique_ptr<ReportFile> report;
+    if (c.reportFile && !(report = ReportFile::open(*c.reportFile, inputs, err)))
         return 1;
     std::optional<size_t> total;
     if (!c.quiet && !c.verbose && !c.list && isatty(STDERR_FILENO) == 1)
         total = countDocuments(c);
     int status = 0;
     {
-        ArchiveRun run(c, std::move(*settings), std::move(inputs), report, out, err, total, stop);
+        ArchiveRun run(c, std::move(*settings), std::move(inputs), report.get(), out, err, total, stop);
         status = run.execute();
     }
-    if (report != nullptr && std::fclose(report) != 0 && status == 0)
+    if (report && !report->finish(!stop.load(), err) && status == 0)
         status = 2;
     return status;
 }
@@ -176,10 +165,10 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     if (!format) {
         qz::Detection d = qz::detect(input.bytes);
         format = qz::formatFor(d.kind);
+        // Standard input is named: a document not converted is a failure.
         if (!format) {
-            err << "qzconv: standard input: " << (d.kind == qz::Kind::encrypted ? "encrypted" : "unsupported") << " ("
-                << qz::kindName(d.kind) << (d.detail.empty() ? "" : " " + d.detail) << ")\n";
-            return c.strict ? 2 : 0;
+            err << "qzconv: standard input: " << statusReason(statusOfKind(d.kind), d.detail, "") << '\n';
+            return 2;
         }
     }
     // The document is made in a temporary file and copied out once whole, so

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "qzconv/base.h"
 #include "qzconv/inputs.h"
 #include "qzconv/naming.h"
 
@@ -50,13 +51,17 @@ void sortAndMarkDuplicates(std::vector<FileEntry>& files)
 {
     std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
     std::vector<FileEntry> kept;
-    std::map<std::pair<dev_t, ino_t>, std::string> firstNames;
+    std::map<std::pair<dev_t, ino_t>, size_t> firstNames;
     for (FileEntry& f : files) {
-        auto [first, fresh] = firstNames.emplace(std::make_pair(f.dev, f.ino), f.path);
-        if (!fresh && first->second == f.path)
-            continue;
-        if (!fresh)
-            f.duplicateOf = first->second;
+        auto [first, fresh] = firstNames.emplace(std::pair{f.dev, f.ino}, kept.size());
+        if (!fresh) {
+            FileEntry& earlier = kept[first->second];
+            if (earlier.path == f.path) {
+                earlier.named = earlier.named || f.named;
+                continue;
+            }
+            f.duplicateOf = earlier.path;
+        }
         kept.push_back(std::move(f));
     }
     files = std::move(kept);
@@ -82,16 +87,30 @@ std::string fileKind(mode_t mode)
     }
 }
 
-Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, bool follow)
-    : recursive_(recursive), mirrorFiles_(mirrorFiles), follow_(follow), handlers_(std::move(handlers))
-{
-}
 
 bool Walker::insideRoots(const std::string& realPath) const
 {
     return std::any_of(realRoots_.begin(), realRoots_.end(), [&](const std::string& root) {
         return realPath == root || (realPath.starts_with(root) && (root == "/" || realPath[root.size()] == '/'));
     });
+}
+
+Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base,
+               bool follow)
+    : recursive_(recursive), mirrorFiles_(mirrorFiles && !base), follow_(follow), handlers_(std::move(handlers))
+{
+    if (base) {
+        cwd_ = workingFolder();
+        base_ = absolutePath(*base, cwd_);
+    }
+}
+
+std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, const std::string& who)
+{
+    std::optional<std::string> below = pathBelow(*base_, absolutePath(folder, cwd_));
+    if (!below)
+        handlers_.problem(who, "not below the --base folder " + *base_);
+    return below;
 }
 
 void Walker::walk(const std::vector<std::string>& arguments)
@@ -125,6 +144,9 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
 {
     Key folderKey{0, 0};
     std::string folderPath = parentOf(path);
+    std::optional<std::string> mirror = base_ ? mirrorBelowBase(folderPath, path) : std::make_optional<std::string>();
+    if (!mirror)
+        return;
     if (!mirrorFiles_) {
         struct stat st {};
         if (stat(folderPath.c_str(), &st) != 0) {
@@ -137,16 +159,20 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
     if (it == namedFiles_.end()) {
         Folder f;
         f.path = mirrorFiles_ ? std::string() : folderPath;
+        f.mirror = *mirror;
         namedFiles_.emplace_back(folderKey, std::move(f));
         it = std::prev(namedFiles_.end());
     }
-    it->second.files.push_back({lastName(path), path, dev, ino, {}});
+    it->second.files.push_back({lastName(path), path, dev, ino, true, {}});
 }
 
 void Walker::walkTree(const std::string& root)
 {
-    std::optional<std::string> mirror = mirrorName(root);
-    std::vector<Pending> stack{{root, mirror.value_or(""), true, false}};
+    std::optional<std::string> mirror =
+        base_ ? mirrorBelowBase(root, root) : std::make_optional(mirrorName(root).value_or(""));
+    if (!mirror)
+        return;
+    std::vector<Pending> stack{{root, *mirror, true, false}};
     while (!handlers_.stopped()) {
         if (stack.empty()) {
             stack.assign(linked_.begin(), linked_.end());
@@ -168,7 +194,7 @@ void Walker::takeNamedFiles(const Key& folder, Folder& listing)
     if (it == namedFiles_.end())
         return;
     for (FileEntry& f : it->second.files)
-        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, {}});
+        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, true, {}});
     namedFiles_.erase(it);
 }
 
@@ -177,11 +203,11 @@ void Walker::sortOther(const Pending& folder, int fd, const std::string& name, c
 {
     std::string path = joinPath(folder.path, name);
     if (S_ISREG(est.st_mode)) {
-        listing.files.push_back({name, path, est.st_dev, est.st_ino, {}});
+        listing.files.push_back({name, path, est.st_dev, est.st_ino, false, {}});
         return;
     }
     if (!S_ISLNK(est.st_mode)) {
-        handlers_.skipped(path, "not a regular file: " + fileKind(est.st_mode));
+        handlers_.other(path, fileKind(est.st_mode));
         return;
     }
     if (!follow_) {
@@ -198,7 +224,7 @@ void Walker::sortOther(const Pending& folder, int fd, const std::string& name, c
         return;
     }
     if (S_ISREG(target.st_mode))
-        listing.files.push_back({name, path, target.st_dev, target.st_ino, {}});
+        listing.files.push_back({name, path, target.st_dev, target.st_ino, false, {}});
     else if (S_ISDIR(target.st_mode))
         subfolders.push_back({name, true});
     else
@@ -239,7 +265,7 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
         // A regular file lies on its folder's device; only other entries
         // and those whose type the folder does not tell are looked at.
         if (e->d_type == DT_REG) {
-            listing.files.push_back({name, joinPath(folder.path, name), st.st_dev, e->d_ino, {}});
+            listing.files.push_back({name, joinPath(folder.path, name), st.st_dev, e->d_ino, false, {}});
             continue;
         }
         if (e->d_type == DT_DIR) {

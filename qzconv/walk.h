@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ struct FileEntry {
     std::string path;  // the path the run opens and reports
     dev_t dev = 0;
     ino_t ino = 0;
+    bool named = false;  // named on the command line, not only found by the walk
     // Another name of a file listed before it in the folder: the path of
     // that first name; empty for the first name.
     std::string duplicateOf;
@@ -42,19 +44,25 @@ struct WalkHandlers {
     std::function<void(const std::string& path, const std::string& why)> passed;
     // Whether the walk is to end before its time (the run is interrupted).
     std::function<bool()> stopped = [] { return false; };
-    // A path of the walk that is no document and is reported as skipped (a
-    // symbolic link not followed, a FIFO, a device), and why.
+    // A symbolic link of the walk that is not followed, and why.
     std::function<void(const std::string& path, const std::string& why)> skipped = [](const std::string&,
                                                                                       const std::string&) {};
+    // A path of the walk that is neither a file nor a folder nor a link (a
+    // FIFO, a device, a socket), and what it is.
+    std::function<void(const std::string& path, const std::string& what)> other = [](const std::string&,
+                                                                                    const std::string&) {};
 };
 
 class Walker {
 public:
     // With mirrorFiles (-o), the files named on the command line share the
-    // -o folder itself; else each goes beside its input. With follow (-L),
-    // symbolic links that lead to a file or folder inside one of the folders
-    // named are walked as what they lead to.
-    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, bool follow = false);
+    // -o folder itself; else each goes beside its input. With base
+    // (--base), every input mirrors its path below base instead, and one
+    // that lies elsewhere is a problem. With follow (-L), symbolic links
+    // that lead to a file or folder inside one of the folders named are
+    // walked as what they lead to.
+    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {},
+           bool follow = false);
     // Walks the arguments in their order; the files named directly come
     // last, with the files of their folder where the walk lists it.
     void walk(const std::vector<std::string>& arguments);
@@ -74,6 +82,9 @@ private:
     void walkTree(const std::string& root);
     void listFolder(const Pending& folder, std::vector<Pending>& stack);
     void takeNamedFiles(const Key& folder, Folder& listing);
+    // The mirror of a folder below the base; none, a problem told, when it
+    // lies elsewhere.
+    std::optional<std::string> mirrorBelowBase(const std::string& folder, const std::string& who);
     // Sorts an entry of a folder that is neither a regular file nor a
     // folder by what it is; a link is followed where follow_ allows.
     void sortOther(const Pending& folder, int fd, const std::string& name, const struct stat& est, Folder& listing,
@@ -88,6 +99,8 @@ private:
     // Folders reached through links, walked once the tree's own folders
     // are, so that a folder is walked under its own path where it has one.
     std::vector<Pending> linked_;
+    std::optional<std::string> base_;  // absolute
+    std::string cwd_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
     // Files named on the command line, by the folder they lie in.

@@ -18,12 +18,16 @@
 
 namespace qz {
 
-enum class Kind { wp42, wp50, ws, quazel, encrypted, unsupported };
+// unsupported: a document of a kind not converted (WordPerfect for
+// Macintosh, PDF, ...);
+// notADocument: no document at all (an image, an archive, an empty file).
+enum class Kind { wp42, wp50, wp6, ws, quazel, encrypted, unsupported, notADocument };
 struct Detection {
     Kind kind = Kind::unsupported;
     std::string detail;  // e.g. "4.2", "5.1", "WordStar 5+ header", "PNG image", "empty file"
 };
-std::string_view kindName(Kind kind);  // "wp42" "wp50" "ws" "quazel" "encrypted" "unsupported"
+// "wp42" "wp50" "wp6" "ws" "quazel" "encrypted" "unsupported" "not-a-document"
+std::string_view kindName(Kind kind);
 // The suffix of fileName only breaks ties.
 Detection detect(std::string_view bytes, std::string_view fileName = {});
 // The same for the file at path, from as many of its first bytes as detect
@@ -31,7 +35,8 @@ Detection detect(std::string_view bytes, std::string_view fileName = {});
 // the reason in the detail.
 Detection detectFile(const std::string& path);
 // The format a detected document is converted as; none for the kinds that
-// are reported, not converted (quazel, encrypted, unsupported).
+// are reported, not converted (quazel, encrypted, unsupported,
+// notADocument).
 std::optional<Format> formatFor(Kind kind);
 struct Options {
     int margin = 10;            // perfconv -m

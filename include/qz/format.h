@@ -4,6 +4,6 @@
 
 namespace qz {
 
-enum class Format { wp42, wp50, ws };
+enum class Format { wp42, wp50, wp6, ws };
 
 }  // namespace qz

@@ -12,23 +12,33 @@ namespace {
 constexpr uint8_t extendCode = 0xC0;
 }
 
-void doWP5extendChar(Perfconv& s)
+void placeExtendChar(Perfconv& s, const qz::extendedPCcharacter& ec)
+{
+    Trans5State& t = s.t5;
+    s.w.setPosition();
+    if (ec.font != t.previousChar || t.extendContinue == 0) {
+        s.w.emitFontChange(ec.font);
+        t.previousChar = ec.font;
+        t.extendContinue = 1;
+    }
+    s.w.placeChar(ec.ch);
+}
+
+void countExtendChar(Perfconv& s)
 {
     Trans5State& t = s.t5;
     if (t.extendNum == 0)
         t.previousChar = s.w.currentFont();
     ++t.extendNum;
+}
+
+void doWP5extendChar(Perfconv& s)
+{
+    countExtendChar(s);
     auto code = static_cast<uint8_t>(s.nextchar());
     auto set = static_cast<int8_t>(s.nextchar());
-    if (const qz::extendedPCcharacter* ec = ext5char(set, code)) {
-        s.w.setPosition();
-        if (ec->font != t.previousChar || t.extendContinue == 0) {
-            s.w.emitFontChange(ec->font);
-            t.previousChar = ec->font;
-            t.extendContinue = 1;
-        }
-        s.w.placeChar(ec->ch);
-    }
+    if (const qz::extendedPCcharacter* ec = ext5char(set, code))
+        placeExtendChar(s, *ec);
     if (static_cast<uint8_t>(s.nextchar()) != extendCode)
         complain(s, "bad extended-character specification");
 }

@@ -37,12 +37,14 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"empty", "", "a.wp", qz::Kind::unsupported, "empty file"},
+    {"empty", "", "a.wp", qz::Kind::notADocument, "empty file"},
     {"5.0", wpc(0x0A, 0, 0), "", qz::Kind::wp50, "5.0"},
     {"5.1", wpc(0x0A, 0, 1), "", qz::Kind::wp50, "5.1"},
     {"another file type", wpc(0x3A, 0, 1), "", qz::Kind::wp50, "5.1, file type 0x3A"},
     // Other WordPerfect versions are told apart, never read as 5.0.
-    {"WordPerfect 6", wpc(0x0A, 2, 1), "", qz::Kind::unsupported, "WordPerfect 6 or later"},
+    {"WordPerfect 6.0", wpc(0x0A, 2, 0), "", qz::Kind::wp6, "6.0"},
+    {"WordPerfect 6.1 and later", wpc(0x0A, 2, 1), "", qz::Kind::wp6, "6.1 or later"},
+    {"WordPerfect 6 with a key", wpc(0x0A, 2, 1, 0x2076), "", qz::Kind::encrypted, "6.1 or later, password-protected"},
     {"WordPerfect for Macintosh", wpc(0x2C, 3, 0), "", qz::Kind::unsupported, "WordPerfect for Macintosh"},
     {"another major version", wpc(0x0A, 1, 0), "", qz::Kind::unsupported, "WordPerfect, unknown version 1"},
     {"a major version past 6", wpc(0x0A, 9, 0), "", qz::Kind::unsupported, "WordPerfect, unknown version 9"},
@@ -56,10 +58,10 @@ const Case cases[] = {
     {"encrypted 4.2", "\xFE\xFF\x61\x61\x10\x20"s, "", qz::Kind::encrypted, "4.2, password-protected"},
     {"Quazel", "\\1qz\r\n\\U1STANDARD\r\n", "a.ws", qz::Kind::quazel, "Quazel document"},
     {"WordStar 5 header", "\x1D\x7D\0\0\0\0"s, "", qz::Kind::ws, "WordStar 5+ header"},
-    {"PNG", "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s, "a.wp", qz::Kind::unsupported, "PNG image"},
-    {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a.wp", qz::Kind::unsupported, "JPEG image"},
-    {"gzip", "\x1F\x8B\x08\0"s, "", qz::Kind::unsupported, "gzip archive"},
-    {"ZIP", "PK\x03\x04\x14\0"s, "", qz::Kind::unsupported, "ZIP archive"},
+    {"PNG", "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s, "a.wp", qz::Kind::notADocument, "PNG image"},
+    {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a.wp", qz::Kind::notADocument, "JPEG image"},
+    {"gzip", "\x1F\x8B\x08\0"s, "", qz::Kind::notADocument, "gzip archive"},
+    {"ZIP", "PK\x03\x04\x14\0"s, "", qz::Kind::notADocument, "ZIP archive"},
     {"PDF", "%PDF-1.4\n%\xE2\xE3\n", "", qz::Kind::unsupported, "PDF document"},
     {"OLE2", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, "a.doc", qz::Kind::unsupported, "OLE2 compound file"},
     {"0xFF without WPC", "\xFF\xFEH\0i\0"s, "", qz::Kind::unsupported, "0xFF without the WPC mark"},
@@ -132,6 +134,7 @@ TEST(Detect, KindNamesAndFormats)
         {qz::Kind::quazel, "quazel", std::nullopt},
         {qz::Kind::encrypted, "encrypted", std::nullopt},
         {qz::Kind::unsupported, "unsupported", std::nullopt},
+        {qz::Kind::notADocument, "not-a-document", std::nullopt},
     };
     for (const KindCase& k : kinds) {
         EXPECT_EQ(qz::kindName(k.kind), k.name);
@@ -183,10 +186,10 @@ TEST(Detect, GeneratedAndSampleDocuments)
 
 }  // namespace
 
-// The WordPerfect 6 documents of the corpus are told apart: unsupported with
-// the reason, refused by the library and by perfconv, and read as 5.0 only
-// when that reading is asked for.
-TEST(Detect, CorpusWordPerfect6DocumentsAreNotReadAsFiveZero)
+// The WordPerfect 6 documents of the corpus are told apart and converted by
+// the 6.x translator, by the library and by perfconv alike; read as 5.0 only
+// when that reading is asked for, which keeps next to none of their words.
+TEST(Detect, CorpusWordPerfect6DocumentsAreReadAsSix)
 {
     std::filesystem::path folder = qztest::corpusDir() / "wp6";
     if (!std::filesystem::is_directory(folder))
@@ -197,14 +200,15 @@ TEST(Detect, CorpusWordPerfect6DocumentsAreNotReadAsFiveZero)
         SCOPED_TRACE(e.path().filename().string());
         std::string doc = qztest::readFile(e.path());
         qz::Detection d = qz::detect(doc, e.path().string());
-        EXPECT_EQ(d.kind, qz::Kind::unsupported);
-        EXPECT_EQ(d.detail, "WordPerfect 6 or later");
-        qz::Result r = qz::convert(doc, qz::Format::wp50);
-        EXPECT_EQ(r.status, qz::Status::failed);
-        EXPECT_EQ(r.error, "WordPerfect 6 or later, not 4.2 or 5.x: input");
-        EXPECT_NE(qz::convert(doc, qz::Format::wp50, forced).status, qz::Status::failed);
-        qztest::ProgramRun program = qztest::runProgram(doc, qz::Format::wp50, {});
-        EXPECT_EQ(program.status, 2);
-        EXPECT_NE(program.err.find("WordPerfect 6 or later, not 4.2 or 5.x"), std::string::npos) << program.err;
+        EXPECT_EQ(d.kind, qz::Kind::wp6);
+        EXPECT_EQ(qz::formatFor(d.kind), qz::Format::wp6);
+        qz::Result six = qz::convert(doc, qz::Format::wp6);
+        EXPECT_EQ(six.status, qz::Status::converted) << six.error;
+        qz::Result five = qz::convert(doc, qz::Format::wp50, forced);
+        EXPECT_NE(five.status, qz::Status::failed);
+        EXPECT_NE(five.output, six.output);
+        qztest::ProgramRun program = qztest::runProgram(doc, qz::Format::wp6, {});
+        EXPECT_EQ(program.status, 0) << program.err;
+        EXPECT_EQ(program.output, six.output);
     }
 }

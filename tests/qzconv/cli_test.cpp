@@ -22,6 +22,7 @@ using qzconvtest::readReport;
 using qzconvtest::recordOf;
 using qzconvtest::wsConverted;
 using qzconvtest::wsDocument;
+using namespace std::string_literals;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -43,7 +44,7 @@ TEST(Cli, ConvertsAFolderTreeWithAReport)
     writeFile("docs/empty.ws", "");
     qzconvtest::Outcome o = qzconv("-r -j 2 docs --report report.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
+    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 suspect, 0 failed, 2 skipped (2 not documents)\n");
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(readFile("docs/alpha.QZD"), wsConverted("alpha"));
     EXPECT_EQ(readFile("docs/sub/beta.QZD"), wsConverted("beta"));
@@ -63,9 +64,9 @@ TEST(Cli, ConvertsAFolderTreeWithAReport)
     EXPECT_TRUE(alpha["ms"].is_number());
     EXPECT_EQ(recordOf(report, "docs/sub/beta.ws")["output"], "docs/sub/beta.QZD");
     nlohmann::json picture = recordOf(report, "docs/picture.png");
-    EXPECT_EQ(picture["status"], "unsupported");
+    EXPECT_EQ(picture["status"], "not-a-document");
     EXPECT_TRUE(picture["output"].is_null());
-    EXPECT_EQ(recordOf(report, "docs/empty.ws")["status"], "unsupported");
+    EXPECT_EQ(recordOf(report, "docs/empty.ws")["status"], "not-a-document");
 }
 
 TEST(Cli, OutputFolderMirrorsTheInputsPaths)
@@ -122,7 +123,8 @@ TEST(Cli, OutputsThatWouldReplaceAnInputAreRefused)
     writeFile("docs/hard.ws", wsDocument("hard"));
     fs::create_hard_link("docs/hard.ws", "docs/hard.QZD");
     qzconvtest::Outcome o = qzconv("--force docs/self.QZD docs/kept.txt docs/linked.ws docs/hard.ws --report r.jsonl");
-    EXPECT_EQ(o.status, 0) << o.err;
+    // Named on the command line and not converted: a failure.
+    EXPECT_EQ(o.status, 2) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
     for (const char* input : {"docs/self.QZD", "docs/linked.ws", "docs/hard.ws"}) {
         EXPECT_EQ(recordOf(report, input)["status"], "refused") << input;
@@ -146,7 +148,7 @@ TEST(Cli, ExistingOutputsAreKeptWithoutForce)
     writeFile("docs/b.QZD", "\\1qz earlier\r\n");
     qzconvtest::Outcome o = qzconv("docs/a.ws --report r1.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "0 converted, 0 with complaints, 0 failed, 1 skipped\n");
+    EXPECT_EQ(o.err, "0 converted, 0 with complaints, 0 suspect, 0 failed, 1 skipped (1 existing)\n");
     EXPECT_EQ(readFile("docs/a.QZD"), "mine\r\n");
     EXPECT_EQ(readReport("r1.jsonl").at(0)["status"], "exists");
 
@@ -179,7 +181,7 @@ TEST(Cli, AFailedConversionLeavesNothingBehind)
     EXPECT_TRUE(r["output"].is_string());
     EXPECT_NE(r["error"].get<std::string>().find("too many trickmacros"), std::string::npos) << r;
     EXPECT_NE(o.err.find("qzconv: docs/a.ws: failed: "), std::string::npos) << o.err;
-    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 1 failed, 0 skipped"), std::string::npos);
+    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 0 suspect, 1 failed, 0 skipped"), std::string::npos);
 }
 
 // A document above a megabyte goes straight into its output's file: the
@@ -252,11 +254,12 @@ TEST(Cli, DashConvertsStandardInputToStandardOutput)
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
 
+    // Standard input is named: not converted is a failure.
     writeFile("p.png", png);
     o = qzconv("- <p.png");
     EXPECT_EQ(o.out, "");
-    EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(qzconv("--strict - <p.png").status, 2);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "qzconv: standard input: not a WordPerfect or WordStar document (PNG image)\n");
 }
 
 TEST(Cli, OutputsKeepTheInputsModificationTime)
@@ -310,7 +313,7 @@ TEST(Cli, ListDetectsAndConvertsNothing)
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("ws\t"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("\tdocs/a.ws\n"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("unsupported\t"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("not-a-document\tPNG image\tdocs/p.png\n"), std::string::npos) << o.out;
     EXPECT_EQ(filesBelow("docs"), (Names{"a.ws", "p.png"}));
 }
 
@@ -331,10 +334,61 @@ TEST(Cli, StrictCountsSkippedDocumentsAsFailures)
     ScratchDir dir;
     fs::create_directories("docs");
     writeFile("docs/a.ws", wsDocument("alpha"));
-    writeFile("docs/p.png", png);
+    writeFile("docs/p.pdf", "%PDF-1.4\n");
     EXPECT_EQ(qzconv("-q -r docs").status, 0);
     EXPECT_EQ(qzconv("-q --force --strict -r docs").status, 2);
     EXPECT_EQ(qzconv("-q missing.ws").status, 2);
+}
+
+// Each file that is not converted, named on the command line, found by a
+// walk (with and without -q) and under --strict: its status, the line on
+// standard error and the exit status.
+TEST(Cli, WhatIsNotConvertedIsSaidPlainly)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* status;
+        const char* reason;  // after "qzconv: NAME: "
+        bool walkedLine;     // a walk names it on standard error (unless -q)
+        int strict;          // the exit status of a walk under --strict
+        const char* counted; // the summary's count
+    };
+    const std::string mac = "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x2C, 3, 0, 0, 0, 0, 0}) + "Hi";
+    const std::string locked = "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x0A, 0, 1, 0x76, 0x20, 0, 0}) + "Hi";
+    const Case cases[] = {
+        {"p.png", png, "not-a-document", "not a WordPerfect or WordStar document (PNG image)", false, 0,
+         "1 not a document"},
+        {"e.ws", "", "not-a-document", "not a WordPerfect or WordStar document (empty file)", false, 0,
+         "1 not a document"},
+        {"z.zip", "PK\x03\x04\x14\0"s, "not-a-document", "not a WordPerfect or WordStar document (ZIP archive)",
+         false, 0, "1 not a document"},
+        {"q.QZD", "\\1qz\r\n", "not-a-document", "not a WordPerfect or WordStar document (Quazel document)", false,
+         0, "1 not a document"},
+        {"mac.wpd", mac, "unsupported", "unsupported document (WordPerfect for Macintosh)", true, 2, "1 unsupported"},
+        {"p.pdf", "%PDF-1.4\n", "unsupported", "unsupported document (PDF document)", true, 2, "1 unsupported"},
+        {"locked.wp", locked, "encrypted", "encrypted document (5.1, password-protected)", true, 2, "1 encrypted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        fs::create_directories("docs");
+        writeFile(std::string("docs/") + c.name, c.bytes);
+        const std::string line = std::string("qzconv: docs/") + c.name + ": " + c.reason + "\n";
+        const std::string summary =
+            std::string("0 converted, 0 with complaints, 0 suspect, 0 failed, 1 skipped (") + c.counted + ")\n";
+        qzconvtest::Outcome named = qzconv(std::string("docs/") + c.name + " --report r.jsonl");
+        EXPECT_EQ(named.status, 2);
+        EXPECT_EQ(named.err, line + summary);
+        EXPECT_EQ(readReport("r.jsonl").at(0)["status"], c.status);
+        EXPECT_EQ(qzconv(std::string("-q docs/") + c.name).err, line);
+        qzconvtest::Outcome walked = qzconv("-r docs");
+        EXPECT_EQ(walked.status, 0);
+        EXPECT_EQ(walked.err, (c.walkedLine ? line : "") + summary);
+        EXPECT_EQ(qzconv("-q -r docs").err, "");
+        EXPECT_EQ(qzconv("-q --strict -r docs").status, c.strict);
+        EXPECT_EQ(filesBelow("docs"), Names{c.name});
+    }
 }
 
 TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
@@ -352,8 +406,8 @@ TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
     std::string index = readFile("out/index.html");
     for (const char* piece : {"<tr class=\"converted\"><td><a href=\"../docs/alpha.ws\">../docs/alpha.ws</a>",
                               "<a href=\"docs/alpha.QZD\">", "<a href=\"docs/alpha.QZD.html\">",
-                              "<tr class=\"unsupported\"><td><a href=\"../docs/picture.png\">",
-                              "<p>1 converted, 0 with complaints, 0 failed, 1 skipped</p>"})
+                              "<tr class=\"not-a-document\"><td><a href=\"../docs/picture.png\">",
+                              "<p>1 converted, 0 with complaints, 0 suspect, 0 failed, 1 skipped (1 not a document)</p>"})
         EXPECT_NE(index.find(piece), std::string::npos) << piece << "\n" << index;
 
     // Without --force an earlier page stays, also where the output is replaced.
@@ -380,12 +434,12 @@ TEST(Cli, AProgressLineOnlyOnATerminal)
     std::string terminal = readFile("terminal.txt");
     EXPECT_NE(terminal.find("\r\033[K"), std::string::npos) << terminal;
     EXPECT_NE(terminal.find("/2 documents, "), std::string::npos) << terminal;
-    EXPECT_NE(terminal.find("2 converted, 0 with complaints, 0 failed, 0 skipped"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("2 converted, 0 with complaints, 0 suspect, 0 failed, 0 skipped"), std::string::npos) << terminal;
 
     // Not a terminal: the summary alone (the outputs of the first run, met
     // in the folder, are reported and skipped).
     qzconvtest::Outcome o = qzconv("--force -r docs");
-    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 failed, 2 skipped\n");
+    EXPECT_EQ(o.err, "2 converted, 0 with complaints, 0 suspect, 0 failed, 2 skipped (2 not documents)\n");
 }
 
 TEST(Cli, DocumentsPastTheirDeadlineFailAndTheBatchGoesOn)
@@ -400,7 +454,7 @@ TEST(Cli, DocumentsPastTheirDeadlineFailAndTheBatchGoesOn)
     // A microsecond is past long before a large document's second block.
     qzconvtest::Outcome o = qzconv("--timeout 0.000001 -j 1 -r docs --report r.jsonl");
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 2 failed, 0 skipped"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("0 converted, 0 with complaints, 0 suspect, 2 failed, 0 skipped"), std::string::npos) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
     ASSERT_EQ(report.size(), 2u);
     for (const nlohmann::json& r : report) {

@@ -5,6 +5,7 @@
 // standard input is bounded, and each report line is written whole.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,7 +75,7 @@ TEST(Safety, AnOutputBombFailsAloneWithItsReason)
                                         "-r -j 4 --max-output 16M docs --report r.jsonl");
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(o.err, "qzconv: docs/bomb.wp: failed: output past its limit of 16777216 bytes\n"
-                     "2 converted, 0 with complaints, 1 failed, 0 skipped\n");
+                     "2 converted, 0 with complaints, 0 suspect, 1 failed, 0 skipped\n");
     std::vector<nlohmann::json> report = readReport("r.jsonl");
     ASSERT_EQ(report.size(), 3u);
     EXPECT_EQ(recordOf(report, "docs/bomb.wp")["status"], "failed");
@@ -188,7 +189,7 @@ TEST(Safety, EveryNameOfAFileIsReported)
     fs::create_hard_link("docs/a.ws", "docs/c.ws");
     qzconvtest::Outcome o = qzconvtest::qzconv("-r docs --report r.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "1 converted, 0 with complaints, 0 failed, 2 skipped\n");
+    EXPECT_EQ(o.err, "1 converted, 0 with complaints, 0 suspect, 0 failed, 2 skipped (2 duplicates)\n");
     std::vector<nlohmann::json> report = readReport("r.jsonl");
     ASSERT_EQ(report.size(), 3u);
     EXPECT_EQ(recordOf(report, "docs/a.ws")["status"], "converted");
@@ -210,8 +211,8 @@ TEST(Safety, FifosAndDevicesInTheTreeGetALine)
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
     ASSERT_EQ(report.size(), 2u);
-    EXPECT_EQ(recordOf(report, "docs/pipe")["status"], "skipped");
-    EXPECT_EQ(recordOf(report, "docs/pipe")["error"], "not a regular file: a FIFO");
+    EXPECT_EQ(recordOf(report, "docs/pipe")["status"], "not-a-document");
+    EXPECT_EQ(recordOf(report, "docs/pipe")["detail"], "a FIFO");
 }
 
 TEST(Safety, NamesReachATerminalQuoted)
@@ -240,12 +241,12 @@ TEST(Safety, NamesReachATerminalQuoted)
     fs::create_directories("docs");
     writeFile("docs/a\033[31mred.wp", std::string("\x89PNG\r\n\x1a\n", 8));
     qzconvtest::Outcome piped = qzconvtest::qzconv("-v -r docs");
-    EXPECT_NE(piped.err.find("docs/a\033[31mred.wp: unsupported"), std::string::npos) << piped.err;
+    EXPECT_NE(piped.err.find("docs/a\033[31mred.wp: not-a-document"), std::string::npos) << piped.err;
     int status = qztest::shell(std::string("script -qec '") + QZCONV_BIN + " -v -r docs' /dev/null >tty.txt 2>&1");
     EXPECT_EQ(status, 0);
     std::string shown = readFile("tty.txt");
     EXPECT_EQ(shown.find('\033'), std::string::npos) << shown;
-    EXPECT_NE(shown.find("'docs/a'$'\\033''[31mred.wp': unsupported"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("'docs/a'$'\\033''[31mred.wp': not-a-document"), std::string::npos) << shown;
 }
 
 TEST(Safety, StandardInputIsBoundedByTheDeadlineAndTheLimit)
@@ -281,9 +282,9 @@ TEST(Safety, StandardInputIsBoundedByTheDeadlineAndTheLimit)
 TEST(Safety, EachReportLineIsWrittenWhole)
 {
     ScratchDir dir;
-    FILE* file = std::fopen("r.jsonl", "w");
-    ASSERT_NE(file, nullptr);
-    qzconv::Report report(file);
+    int fd = ::open("r.jsonl", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    qzconv::Report report(fd);
     qzconv::DocRecord r;
     r.input = "docs/" + std::string(300, 'x') + ".ws";
     r.status = qzconv::DocStatus::converted;
@@ -292,7 +293,7 @@ TEST(Safety, EachReportLineIsWrittenWhole)
     std::string line = qzconv::jsonLine(r) + "\n";
     EXPECT_EQ(readFile("r.jsonl"), line + line) << "the lines reach the file as they are added";
     EXPECT_TRUE(report.finish());
-    std::fclose(file);
+    ::close(fd);
 }
 
 // Where the file system makes no unnamed files, temporary files carry the

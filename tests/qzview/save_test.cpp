@@ -43,7 +43,7 @@ TEST(QzviewOutput, TheDocumentItselfIsNeverReplaced)
     fs::create_hard_link("a.QZD", "second.html");
     for (const char* out : {"a.QZD", "./a.QZD", "link.html", "second.html"}) {
         EXPECT_EQ(qzviewAfter("true", std::string("--html -o ") + out + " a.QZD"), 2) << out;
-        EXPECT_EQ(readFile("err.txt"), std::string("qzview: cannot write ") + out +
+        EXPECT_EQ(readFile("err.txt"), std::string("qzview: ") + out +
                                            ": it is the document itself (or a link to it); the document is kept\n")
             << out;
         EXPECT_EQ(readFile("a.QZD"), hi) << out;
@@ -69,7 +69,7 @@ TEST(QzviewOutput, AFailedWriteKeepsTheOldPageWhole)
     writeFile("page.html", "the old page");
     // A file size limit of one block: the write fails part way (EFBIG).
     EXPECT_EQ(qzviewAfter("trap '' XFSZ; ulimit -f 1", "--html -o page.html a.QZD"), 2);
-    EXPECT_TRUE(readFile("err.txt").starts_with("qzview: cannot write page.html: ")) << readFile("err.txt");
+    EXPECT_TRUE(readFile("err.txt").starts_with("qzview: page.html: cannot write: ")) << readFile("err.txt");
     EXPECT_EQ(readFile("page.html"), "the old page");
     EXPECT_EQ(namesHere(), (std::vector<std::string>{"a.QZD", "err.txt", "out.txt", "page.html"}));
 }
