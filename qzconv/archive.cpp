@@ -107,7 +107,7 @@ int ArchiveRun::execute()
             finish(r, {});
         }};
     Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base, c_.follow);
-    walker.walk(c_.inputs);
+    walker.walk(c_.inputs, c_.listedFrom);
     pool_.wait();
     console_.stop();
     if (index_ && !stop_.load())

@@ -35,6 +35,7 @@ struct Config {
     bool nullSeparated = false;            // -0: the list, and --list's output, separated by NUL bytes
     std::optional<std::string> base;       // --base: outputs at the inputs' paths below it, under -o
     bool checksums = false;                // --checksums: SHA-256 of input and output in the report
+    size_t listedFrom = SIZE_MAX;          // the inputs from here on were read from the --files-from list
 
     bool fromStandardInput() const { return inputs.size() == 1 && inputs.front() == "-"; }
 };

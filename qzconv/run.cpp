@@ -32,7 +32,7 @@ size_t countDocuments(const Config& c)
                           [] { return false; },
                           [&documents](const std::string&, const std::string&) { ++documents; },
                           [&documents](const std::string&, const std::string&) { ++documents; }};
-    Walker(c.recursive, c.outDir.has_value(), handlers, c.base, c.follow).walk(c.inputs);
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.base, c.follow).walk(c.inputs, c.listedFrom);
     return documents;
 }
 
@@ -119,6 +119,7 @@ int runArchive(const Config& config, std::ostream& out, std::ostream& err)
 {
     Config c = config;
     std::string error;
+    c.listedFrom = c.inputs.size();
     if (c.filesFrom && !readFileList(*c.filesFrom, c.nullSeparated, c.inputs, error)) {
         err << "qzconv: " << *c.filesFrom << ": cannot read the file list: " << error << '\n';
         return 2;

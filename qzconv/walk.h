@@ -10,6 +10,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -64,8 +66,11 @@ public:
     Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {},
            bool follow = false);
     // Walks the arguments in their order; the files named directly come
-    // last, with the files of their folder where the walk lists it.
-    void walk(const std::vector<std::string>& arguments);
+    // last, with the files of their folder where the walk lists it. The
+    // arguments from listedFrom on come from a file list (--files-from):
+    // their files count as found by a walk, not as named.
+    void walk(const std::vector<std::string>& arguments,
+              size_t listedFrom = std::numeric_limits<size_t>::max());
 
 private:
     struct Pending {
@@ -78,7 +83,10 @@ private:
     // A folder's name in its parent, and whether it is reached through a link.
     using Subfolder = std::pair<std::string, bool>;
 
-    void addFileArgument(const std::string& path, dev_t dev, ino_t ino);
+    void addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool named);
+    // The folder of a file argument, the last one kept, since a long list
+    // names the files of one folder one after the other.
+    bool folderKeyOf(const std::string& folderPath, Key& key);
     void walkTree(const std::string& root);
     void listFolder(const Pending& folder, std::vector<Pending>& stack);
     void takeNamedFiles(const Key& folder, Folder& listing);
@@ -103,8 +111,12 @@ private:
     std::string cwd_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
-    // Files named on the command line, by the folder they lie in.
+    // Files named on the command line, by the folder they lie in, in the
+    // order the folders first came; a folder the walk listed is left empty.
     std::vector<std::pair<Key, Folder>> namedFiles_;
+    std::map<Key, size_t> namedIndex_;  // where each folder stands in namedFiles_
+    std::string lastFolder_;
+    Key lastKey_{0, 0};
 };
 
 // What a file that is not regular is, for a message: "a FIFO", "a socket",
