@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/gnu.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -127,6 +129,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, unsigned d
     CLI::App app{"Converts WordPerfect 4.2 and 5.0 and WordStar documents, one by one or whole archives, "
                  "into Quazel documents.",
                  "qzconv"};
+    qzcli::useGnuMessages(app);
     Config c;
     c.jobs = defaultJobs;
     std::string format = "auto";

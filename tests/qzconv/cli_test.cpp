@@ -324,6 +324,12 @@ TEST(Cli, UsageErrorsEndWithOne)
     for (const char* args : {"", "--jobs 0 a.ws", "--format wp60 a.ws", "--bogus a.ws", "- a.ws", "--report r.jsonl -", "-q -v a.ws",
                              "--trick missing.tm a.ws"})
         EXPECT_EQ(qzconv(args).status, 1) << args;
+    // Usage errors in the GNU form: the program's name first, a pointer to --help last.
+    for (const char* args : {"", "--jobs 0 a.ws", "--bogus a.ws", "- a.ws", "-q -v a.ws"}) {
+        qzconvtest::Outcome o = qzconv(args);
+        EXPECT_EQ(o.err.rfind("qzconv: ", 0), 0u) << args << ": " << o.err;
+        EXPECT_TRUE(qztest::endsWith(o.err, "\nTry 'qzconv --help' for more information.\n")) << args << ": " << o.err;
+    }
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
     EXPECT_EQ(qzconv("--help").status, 0);
     EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
