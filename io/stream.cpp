@@ -334,6 +334,8 @@ bool TextStream::admit(size_t n)
         return true;
     if (limit_->passed || held_ + n > limit_->most) {
         limit_->passed = true;
+        errno = EFBIG;
+        fail(false);
         return false;
     }
     held_ += n;
