@@ -285,8 +285,10 @@ TEST(Cli, LinksToFoldersAreNotFollowedAndNoFolderIsWalkedTwice)
     qzconvtest::Outcome o = qzconv("-r docs docs/sub --report r.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report[0]["input"], "docs/sub/a.ws");
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(recordOf(report, "docs/sub/a.ws")["status"], "converted");
+    for (const char* link : {"docs/again", "docs/sub/up"})
+        EXPECT_EQ(recordOf(report, link)["status"], "skipped") << link;
 }
 
 TEST(Cli, NamesThatAreNotUtf8AreEscapedInTheReport)
