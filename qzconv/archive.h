@@ -72,10 +72,9 @@ private:
     qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
                                std::string& bytes) const;
     // The self-check of a converted document into the record, for the
-    // input's bytes (or, where they are not at hand, the file at path) and
+    // input's bytes (none for a document too large to be read whole) and
     // the output document.
-    void checkWords(DocRecord& r, const std::string& path, std::string_view bytes, qz::Format format,
-                    std::string_view document) const;
+    void checkWords(DocRecord& r, std::string_view bytes, qz::Format format, std::string_view document) const;
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so. An earlier output of an input that
     // changed since does not block: update is set, and it is replaced.

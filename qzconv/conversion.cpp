@@ -165,14 +165,13 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
     return qz::convertTo(bytes, format, fd, options);
 }
 
-void ArchiveRun::checkWords(DocRecord& r, const std::string& path, std::string_view bytes, qz::Format format,
+void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format format,
                             std::string_view document) const
 {
-    if (!c_.selfCheck)
+    // A document above the size read whole is not checked: the check would
+    // take about as long as its conversion.
+    if (!c_.selfCheck || (bytes.empty() && r.bytesIn > 0))
         return;
-    std::optional<MappedFile> mapped;
-    if (bytes.empty() && r.bytesIn > 0)
-        bytes = mapped.emplace(path).bytes();
     r.words = qzconv::checkWords(bytes, format, document);
     // Trick macros turn words into characters of another font on purpose.
     if (r.words && settings_.options.trickMacros)
@@ -199,9 +198,9 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         // The output is open for writing only; it is read again by its
         // descriptor's name.
         if (document)
-            checkWords(r, file.path, bytes, format, *document);
-        else
-            checkWords(r, file.path, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
+            checkWords(r, bytes, format, *document);
+        else if (!bytes.empty())
+            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
         return true;
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};

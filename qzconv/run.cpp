@@ -191,10 +191,10 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     }
     DocStatus status =
         r.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
-    if (c.selfCheck && !settings->options.trickMacros) {
-        std::optional<MappedFile> spooled;
-        std::string_view bytes = path ? spooled.emplace(*path).bytes() : std::string_view(input.bytes);
-        std::optional<WordCheck> words = checkWords(bytes, *format, MappedFile(fd).bytes());
+    // As in a run over files, a document too large to be held whole is not
+    // checked.
+    if (c.selfCheck && !settings->options.trickMacros && !path) {
+        std::optional<WordCheck> words = checkWords(input.bytes, *format, MappedFile(fd).bytes());
         if (words && words->suspect) {
             status = DocStatus::suspect;
             if (!c.quiet)

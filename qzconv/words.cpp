@@ -132,9 +132,46 @@ void WordList::finishWord()
 {
     uint64_t low = firstBytes(word_.data(), std::min<size_t>(length_, 8));
     uint64_t high = length_ > 8 ? firstBytes(word_.data() + 8, length_ - 8) : 0;
-    words_.push_back(mix(hash_ ^ low) ^ mix(high + length_ + 1));
+    uint64_t word = mix(hash_ ^ low) ^ mix(high + length_ + 1);
     length_ = 0;
     hash_ = 0;
+    if (from_ == nullptr) {
+        words_.push_back(word);
+        return;
+    }
+    ++counted_;
+    kept_ += from_->take(word) ? 1 : 0;
+}
+
+WordTable::WordTable(const std::vector<uint64_t>& words)
+{
+    size_t size = 16;
+    while (size < 2 * words.size())
+        size *= 2;
+    slots_.resize(size);
+    for (uint64_t w : words) {
+        Slot& s = find(w);
+        s.word = key(w);
+        ++s.count;
+    }
+}
+
+bool WordTable::take(uint64_t word)
+{
+    Slot& s = find(word);
+    if (s.count == 0)
+        return false;
+    --s.count;
+    return true;
+}
+
+WordTable::Slot& WordTable::find(uint64_t word)
+{
+    uint64_t k = key(word);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = k & mask;; i = (i + 1) & mask)
+        if (slots_[i].word == k || slots_[i].word == 0)
+            return slots_[i];
 }
 
 std::vector<uint64_t> WordList::take()
@@ -332,59 +369,13 @@ void titleWords(const std::string& title, WordList& words)
     words.end();
 }
 
-// A table of word hashes with a count each, open addressing; 0 marks a free
-// slot, so a hash of 0 is stored as 1.
-class WordTable {
-public:
-    explicit WordTable(size_t words)
-    {
-        size_t size = 16;
-        while (size < 2 * words)
-            size *= 2;
-        slots_.resize(size);
-    }
-    void add(uint64_t word)
-    {
-        Slot& s = find(word);
-        s.word = key(word);
-        ++s.count;
-    }
-    // Takes one of the word out; false where none is left.
-    bool take(uint64_t word)
-    {
-        Slot& s = find(word);
-        if (s.count == 0)
-            return false;
-        --s.count;
-        return true;
-    }
-
-private:
-    struct Slot {
-        uint64_t word = 0;
-        uint32_t count = 0;
-    };
-    static uint64_t key(uint64_t word) { return word == 0 ? 1 : word; }
-    Slot& find(uint64_t word)
-    {
-        uint64_t k = key(word);
-        size_t mask = slots_.size() - 1;
-        for (size_t i = k & mask;; i = (i + 1) & mask)
-            if (slots_[i].word == k || slots_[i].word == 0)
-                return slots_[i];
-    }
-    std::vector<Slot> slots_;
-};
-
 }  // namespace
 
-std::vector<uint64_t> documentWords(std::string_view document)
+bool readDocument(std::string_view document, WordList& words)
 {
-    WordList words;
-    words.reserve(document.size() / averageWordBytes);
     qzview::Outline o = qzview::readOutline(document);
     if (!o.ok)
-        return {};
+        return false;
     for (const qzview::Section* s : qzview::showingOrder(o)) {
         if (s->kind != qzview::SectionKind::Main)
             titleWords(qzview::sectionTitle(*s), words);
@@ -394,14 +385,21 @@ std::vector<uint64_t> documentWords(std::string_view document)
         if (!s->closed)
             titleWords(qzview::sectionTitle(*s) + " ends without its closing line", words);
     }
+    words.end();
+    return true;
+}
+
+std::vector<uint64_t> documentWords(std::string_view document)
+{
+    WordList words;
+    words.reserve(document.size() / averageWordBytes);
+    readDocument(document, words);
     return words.take();
 }
 
 size_t keptWords(const std::vector<uint64_t>& in, const std::vector<uint64_t>& out)
 {
-    WordTable table(in.size());
-    for (uint64_t w : in)
-        table.add(w);
+    WordTable table(in);
     size_t kept = 0;
     for (uint64_t w : out)
         kept += table.take(w) ? 1 : 0;
@@ -418,8 +416,13 @@ std::optional<WordCheck> checkWords(std::string_view input, qz::Format format, s
     std::optional<std::vector<uint64_t>> in = inputWords(input, format);
     if (!in)
         return std::nullopt;
-    std::vector<uint64_t> out = documentWords(document);
-    WordCheck c{in->size(), out.size(), keptWords(*in, out), false};
+    // The output's words are taken out of a table of the input's as they
+    // come, never listed: an output may be far larger than its input.
+    WordTable table(*in);
+    WordList out(&table);
+    if (!readDocument(document, out))
+        return std::nullopt;
+    WordCheck c{in->size(), out.counted(), out.kept(), false};
     c.suspect = c.in >= minimumWords && static_cast<double>(c.kept) < keptShare * static_cast<double>(c.in);
     return c;
 }

@@ -19,11 +19,32 @@
 
 namespace qzconv {
 
+// The words of a list with a count each, to take the words of another list
+// out of (open addressing; 0 marks a free slot, so a word of 0 is kept as 1).
+class WordTable {
+public:
+    explicit WordTable(const std::vector<uint64_t>& words);
+    // Takes one of the word out; false where none is left.
+    bool take(uint64_t word);
+
+private:
+    struct Slot {
+        uint64_t word = 0;
+        uint32_t count = 0;
+    };
+    static uint64_t key(uint64_t word) { return word == 0 ? 1 : word; }
+    Slot& find(uint64_t word);
+    std::vector<Slot> slots_;
+};
+
 // Gathers the words of a stream of bytes: letters and digits extend the
 // word under way, every other byte of text ends it. A byte the reading
 // drops is simply not given, so a word that a code interrupts stays whole.
 class WordList {
 public:
+    // Words listed; or, with a table, taken out of it as they come and
+    // counted, none listed.
+    explicit WordList(WordTable* from = nullptr) : from_(from) {}
     void text(unsigned char b)
     {
         if (unsigned char folded = foldTable[b]) {
@@ -44,6 +65,9 @@ public:
     void reserve(size_t words) { words_.reserve(words); }
     // The words, in their order; the list is empty afterwards.
     std::vector<uint64_t> take();
+    // With a table: the words met, and those of them the table held.
+    size_t counted() const { return counted_; }
+    size_t kept() const { return kept_; }
 
 private:
     // Each byte's letter or digit in lower case; 0 for every other byte.
@@ -63,6 +87,9 @@ private:
     size_t length_ = 0;
     uint64_t hash_ = 0;  // the pieces of a long word hashed so far
     std::vector<uint64_t> words_;
+    WordTable* from_;
+    size_t counted_ = 0;
+    size_t kept_ = 0;
 };
 
 // The words of a document's bytes, one reading for each format; none for a
@@ -84,7 +111,8 @@ void readWordStar(std::string_view bytes, WordList& words);
 std::vector<uint64_t> textWords(std::string_view text);
 // The words of a Quazel document's text as qzview --text gives it (section
 // titles, fonts, glyphs, note marks and all), read straight from the
-// document without building the text.
+// document without building the text; false for what is no Quazel document.
+bool readDocument(std::string_view document, WordList& words);
 std::vector<uint64_t> documentWords(std::string_view document);
 
 // How many words of the input the output holds, each word counted as often
@@ -104,7 +132,8 @@ inline constexpr double keptShare = 0.9;
 std::string keptText(const WordCheck& check);
 
 // The self-check of one conversion: the input's bytes, its format and the
-// Quazel document written for it; none where the format has no reading.
+// Quazel document written for it; none where the format has no reading or
+// the output is no Quazel document (one that could not be read back).
 std::optional<WordCheck> checkWords(std::string_view input, qz::Format format, std::string_view document);
 
 }  // namespace qzconv
