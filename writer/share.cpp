@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "writer/writer.h"
@@ -82,12 +83,13 @@ void Writer::placeText(char lead, std::string_view rest)
     row& r = curRow();
     r.line += lead;
     ++r.pos;
-    // The last blank of the run that is a break point is the row's.
-    auto below = static_cast<size_t>(breakColumnsFrom(r.pos));
-    size_t blank = rest.substr(0, below).rfind(' ');
-    if (blank != std::string_view::npos) {
-        r.whPos = r.pos + static_cast<int>(blank);
-        r.whPtr = r.line.size() + blank;
+    // The last blank of the run that is a break point is the row's, found
+    // from the end in one library search.
+    size_t below = std::min(static_cast<size_t>(breakColumnsFrom(r.pos)), rest.size());
+    if (const void* blank = below == 0 ? nullptr : memrchr(rest.data(), ' ', below)) {
+        auto at = static_cast<size_t>(static_cast<const char*>(blank) - rest.data());
+        r.whPos = r.pos + static_cast<int>(at);
+        r.whPtr = r.line.size() + at;
     }
     r.line += rest;
     r.pos += static_cast<int>(rest.size());
