@@ -24,19 +24,19 @@ inline Bytes16 load16(const char* p)
     return x;
 }
 
-// The position of the first byte of flags that is set, or 16.
+// The position of the first byte of flags that is set, or 16. Without a
+// branch: one would be missed at the end of nearly every run searched.
 inline size_t firstSet(Flags16 flags)
 {
     std::array<uint64_t, 2> halves{};
     std::memcpy(halves.data(), &flags, sizeof flags);
     constexpr bool little = std::endian::native == std::endian::little;
-    for (size_t h = 0; h < halves.size(); ++h) {
-        if (halves[h] != 0) {
-            int zeros = little ? std::countr_zero(halves[h]) : std::countl_zero(halves[h]);
-            return 8 * h + static_cast<size_t>(zeros / 8);
-        }
-    }
-    return sizeof flags;
+    // Bytes before the first set one in each half: 8 when none is set.
+    auto before = [](uint64_t h) {
+        return static_cast<size_t>(little ? std::countr_zero(h) : std::countl_zero(h)) / 8;
+    };
+    size_t low = before(halves[0]);
+    return low < 8 ? low : 8 + before(halves[1]);
 }
 
 // The bytes that are not text: below 0x20, above 0x7E, and the backslash.

@@ -18,9 +18,9 @@ constexpr std::string_view paragraphEnd = "\\,";
 // line end and the empty row above the next line.
 constexpr std::string_view lineEndAbove = "\n\\+";
 
-// Sixty-four fixed blanks, from which a fill is copied in one piece.
+// Eight fixed blanks, the piece a fill is copied in.
 constexpr auto fixedBlankBlock = [] {
-    std::array<char, 128> block{};
+    std::array<char, 16> block{};
     for (size_t i = 0; i < block.size(); i += 2) {
         block[i] = '\\';
         block[i + 1] = ' ';
@@ -28,15 +28,16 @@ constexpr auto fixedBlankBlock = [] {
     return block;
 }();
 
-// Appends n fixed blanks, a backslash and a blank each.
+// Appends n fixed blanks, a backslash and a blank each: whole pieces of a
+// size known when compiling, each one move of sixteen bytes, and the last
+// cut back to what is left. A copy of a size known only when running costs
+// more than the fill of a margin.
 void appendFixedBlanks(std::string& line, int n)
 {
-    auto bytes = 2 * static_cast<size_t>(n);
-    while (bytes > 0) {
-        size_t piece = std::min(bytes, fixedBlankBlock.size());
-        line.append(fixedBlankBlock.data(), piece);
-        bytes -= piece;
-    }
+    size_t end = line.size() + 2 * static_cast<size_t>(n);
+    while (line.size() < end)
+        line.append(fixedBlankBlock.data(), fixedBlankBlock.size());
+    line.resize(end);
 }
 
 // The break-point rule of every blank that a row may be split at: a blank
