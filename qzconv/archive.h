@@ -37,6 +37,9 @@ struct Sorting {
     std::string detail;
     std::string error;  // the file could not be read
     std::optional<struct stat> status;  // the file as detection found it
+    // The whole file, when detection read all of it and the run had room to
+    // keep it: the conversion then takes it from here, not from the file.
+    std::optional<std::string> bytes;
 };
 
 // A document's record as detection left it.
@@ -67,7 +70,15 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
-    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in) const;
+    // Converts a document from the bytes detection kept, or else its file.
+    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in,
+                               const std::optional<std::string>& kept) const;
+    // Takes room for n bytes of documents kept between their detection and
+    // their conversion, unless the run keeps as many as it may already.
+    bool keepBytes(size_t n);
+    // Takes the bytes kept for a document out of its sorting, and gives
+    // their room back.
+    std::optional<std::string> takeKept(Sorting& s);
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so. An earlier output of an input that
     // changed since does not block: update is set, and it is replaced.
@@ -114,6 +125,8 @@ private:
     Tally tally_;
     std::optional<IndexPage> index_;
     Admission admission_;
+    // The bytes of the documents kept since their detection.
+    std::atomic<size_t> kept_ = 0;
     WorkPool pool_;
 };
 

@@ -62,6 +62,8 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
     const Sorting& sorting = job.sorted[i];
+    // The document's bytes, if detection kept them, are this task's now.
+    std::optional<std::string> kept = takeKept(job.sorted[i]);
     if (stop_.load())
         return;
     auto start = std::chrono::steady_clock::now();
@@ -90,7 +92,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
             if (streamed(in)) {
                 done = streamOutput(job, file, name, r, result, format, in, replace);
             } else {
-                result = convertDocument(file.path, format, in);
+                result = convertDocument(file.path, format, in, kept);
                 done = writeOutput(job, file, name, r, result, in, replace);
             }
             if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
@@ -112,10 +114,13 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
         r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
-qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in,
+                                       const std::optional<std::string>& kept) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
+    if (kept && kept->size() == size)
+        return qz::convert(*kept, format, options);
     // A large document is read by the library through its buffer, so that it
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
