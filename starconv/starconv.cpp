@@ -1,5 +1,6 @@
-// starconv's entry: the banner, the four modes, the reading loops of plain
-// and trick mode, the page-settings header and the assembly of the output.
+// starconv's run sequence, which the program and the library share: the
+// reading loops of plain and trick mode, the page-settings header and the
+// assembly of the output; and the program's entry.
 
 #include <cstdio>
 
@@ -12,35 +13,6 @@
 namespace starconv {
 
 namespace {
-
-enum class Mode { plain, smallPlain, trick, smallTrick, none };
-
-constexpr std::string_view trickPrefix = "-t:";
-
-// The mode chosen by the number of arguments after the program name.
-Mode chooseMode(const std::vector<std::string>& args)
-{
-    switch (args.size()) {
-    case 2:
-        return Mode::plain;
-    case 3:
-        return trick_or_small(args[2]) ? Mode::smallPlain : Mode::trick;
-    case 4:
-        return Mode::smallTrick;
-    default:
-        return Mode::none;
-    }
-}
-
-// The trick macro file named by a trick option; a trick option must begin
-// with "-t:". It is checked before any file is opened, so that a wrong
-// option creates and empties nothing.
-std::string trickFileName(Starconv& s, const std::string& option)
-{
-    if (option.compare(0, trickPrefix.size(), trickPrefix) != 0)
-        usage(s);
-    return option.substr(trickPrefix.size());
-}
 
 void pageSetting(Starconv& s, const char* format, int value)
 {
@@ -66,25 +38,9 @@ qz::WriterSettings writerSettings(qz::TempPlace temps)
 }
 
 Starconv::Starconv(const RunEnv& env)
-    : err(env.err), out(env.out), temps(env.temps), sink(env.sink), w(*this, writerSettings(env.temps))
+    : qz::ConverterHost("STARCONV", env.err, env.temps, env.sink, writerSettings(env.temps)), out(env.out)
 {
 }
-
-void banner(Starconv& s)
-{
-    s.err << "STARCONV -WordStar to Quazel Converter Version 1.00\n"
-          << "Free software: no warranty; check every converted document.\n";
-}
-
-void usage(Starconv& s)
-{
-    s.err << "USAGE: starconv filename [-t:trickmacrofile] [-s]\n";
-    throw qz::Fatal{1};
-}
-
-// A second argument of exactly "-s" asks for small plain mode; anything else
-// is a trick option.
-bool trick_or_small(const std::string& arg) { return arg == "-s"; }
 
 void firstline_control(Starconv& s)
 {
@@ -120,9 +76,12 @@ void wsregulartran(Starconv& s)
     }
 }
 
-void wstricktran(Starconv& s, const std::string& trickFile)
+void wstricktran(Starconv& s, const Options& opt)
 {
-    readtrick(s, trickFile);
+    if (opt.trickBytes)
+        readtrickBytes(s, *opt.trickBytes);
+    else
+        readtrick(s, opt.trickFile);
     wstrickloop(s);
 }
 
@@ -192,38 +151,38 @@ void ws_mergeFiles(Starconv& s)
     s.w.removeTemps();
 }
 
-int run(std::vector<std::string> args, const RunEnv& env)
+std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends)
 {
     Starconv s(env);
+    s.Ssmallset = opt.Ssmallset;
     try {
-        banner(s);
-        if (args.size() < 2)
-            usage(s);
-        Mode mode = chooseMode(args);
-        std::string trickFile;
-        if (mode == Mode::trick || mode == Mode::smallTrick)
-            trickFile = trickFileName(s, args[2]);
-        if (mode == Mode::smallPlain || mode == Mode::smallTrick)
-            s.Ssmallset = 1;
-        const std::string& document = args[1];
-        ws_openInput(s, document);
-        ws_openOutput(s, document, mode == Mode::trick || mode == Mode::smallTrick ? &trickFile : nullptr);
+        ends.openInput(s);
+        ends.openOutput(s);
         ws_initVars(s);
         ws_openTemps(s);
-        if (mode == Mode::plain || mode == Mode::smallPlain)
+        ends.begin(s);
+        if (opt.reading == Options::Reading::plain)
             wsregulartran(s);
-        else if (mode != Mode::none)
-            wstricktran(s, trickFile);
-        // A read error ended the reading early: the document would be cut
-        // off where the error struck.
-        if (s.inFile.failed())
-            s.croak("can't read", document);
+        else if (opt.reading == Options::Reading::trick)
+            wstricktran(s, opt);
+        s.checkInput();
         ws_mergeFiles(s);
         s.complaints.close(s.err);
+        return s.outFile.takeMemory();
+    } catch (const qz::Fatal&) {
+        ends.abandon(s);
+        throw;
+    }
+}
+
+int run(std::vector<std::string> args, const RunEnv& env)
+{
+    try {
+        Options opt = commandLine(args, env.err);
+        FileEnds ends(args[1], opt);
+        convertDocument(env, opt, ends);
         return 0;
     } catch (const qz::Fatal& fatal) {
-        // A failed run leaves no part of a document behind.
-        s.outFile.discard();
         return fatal.status;
     }
 }
