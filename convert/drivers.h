@@ -34,18 +34,24 @@ struct Target {
 TempPlace tempsFor(const Source& in, const Target& out, const Options& options);
 // The library's ends of a run: the source as the input, named by its path
 // (or "input"), and the target as the output, named "output"; the main
-// text's stream is given room for the document before the translation.
+// text's stream is given room for the document before the translation,
+// and every stream is held to the output limit of the options (or the
+// default one for the source). A run that fails for the limit, or for a
+// write, says so with the system's reason.
 class LibraryEnds final : public RunEnds {
 public:
     LibraryEnds(const Source& in, const Target& out, const Options& options) : in_(in), out_(out), options_(options) {}
     void openInput(ConverterHost& host) override;
     void openOutput(ConverterHost& host) override;
     void begin(ConverterHost& host) override;
+    void abandon(ConverterHost& host) override;
 
 private:
     const Source& in_;
     const Target& out_;
     const Options& options_;
+    // Outlives the run's streams, which are held to it.
+    OutputLimit limit_;
 };
 
 // The document's bytes; none when it went to a descriptor.

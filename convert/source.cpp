@@ -68,8 +68,30 @@ void LibraryEnds::begin(ConverterHost& host)
     constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
-    if (std::optional<std::uintmax_t> size = sourceSize(in_))
+    std::optional<std::uintmax_t> size = sourceSize(in_);
+    if (size)
         host.w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
+    constexpr std::uint64_t leastDefault = std::uint64_t{1} << 30;
+    constexpr std::uint64_t growthDefault = 1000;
+    limit_.most = options_.maxOutput.value_or(std::max(leastDefault, growthDefault * size.value_or(0)));
+    host.w.limitStreams(&limit_);
+    host.outFile.setLimit(&limit_);
+    host.inFile.stopPast(&limit_);
+}
+
+void LibraryEnds::abandon(ConverterHost& host)
+{
+    if (limit_.passed)
+        host.croak("output past its limit of", std::to_string(limit_.most) + " bytes");
+    std::string_view name = "output";
+    int error = host.outFile.errorCode();
+    for (const Writer::GroupTemp& t : host.w.groupTemps())
+        if (error == 0 && host.w.groupOf(t.g).file.errorCode() != 0) {
+            error = host.w.groupOf(t.g).file.errorCode();
+            name = t.kind;
+        }
+    if (error != 0)
+        host.croak("can't write", std::string(name) + ": " + std::error_code(error, std::generic_category()).message());
 }
 
 }  // namespace qz::convert_detail

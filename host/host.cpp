@@ -48,6 +48,8 @@ void ConverterHost::checkInput()
         croak("timed out", "");
     if (inFile.failed())
         croak("can't read", inName);
+    if (std::optional<std::string> change = inFile.changeSinceOpen())
+        croak("input changed while it was read", "(" + *change + ")");
 }
 
 }  // namespace qz

@@ -54,8 +54,9 @@ public:
     void refuseOutput(const std::optional<FileId>& other = std::nullopt);
     // Empties the output, opened kept, once every check has passed.
     void emptyOutput();
-    // After the translation: an input that ended at its deadline, or at a
-    // read error, is fatal, for the document would be cut off there.
+    // After the translation: an input that ended at its deadline, at a read
+    // error, or that changed while it was read, is fatal, for the document
+    // would be cut off there.
     void checkInput();
 
     std::ostream& err;

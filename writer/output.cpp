@@ -18,6 +18,10 @@ constexpr std::string_view documentHeader =
 
 namespace {
 std::string tempName(std::string_view tempname) { return std::string(tempname) + ".TMP"; }
+
+// A group kept in memory goes on in an unnamed temporary file past this
+// many bytes, so that no document holds more than a few of them in memory.
+constexpr size_t memorySpillPast = size_t{4} << 20;
 }  // namespace
 
 bool Writer::tempfile(groupType t, std::string_view tempname)
@@ -27,7 +31,7 @@ bool Writer::tempfile(groupType t, std::string_view tempname)
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
     if (settings.temps == TempPlace::memory)
-        return g.file.createMemory();
+        return g.file.createMemory(memorySpillPast);
     return g.file.adoptNew(tempFolder.replace(g.fname));
 }
 

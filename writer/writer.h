@@ -103,6 +103,12 @@ public:
     void markUsed(groupType t) { groups()[t]->used = 1; }
     // Makes room for a group's stream kept in memory to grow to bytes.
     void reserveStream(groupType t, size_t bytes) { groups()[t]->file.reserveMemory(bytes); }
+    // Holds every group's stream to the limit.
+    void limitStreams(OutputLimit* limit)
+    {
+        for (group* g : groups())
+            g->file.setLimit(limit);
+    }
     // Empties a group's temporary stream in place; false when that fails.
     bool emptyStream(groupType t) { return groups()[t]->file.empty(); }
     // Writes a line straight into a group's stream, outside its rows.
