@@ -97,6 +97,8 @@ std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
     const Sorting& sorting = job.sorted[i];
+    // The document's bytes, if detection kept them, are this task's now.
+    std::optional<std::string> kept = takeKept(job.sorted[i]);
     if (stop_.load())
         return;
     auto start = std::chrono::steady_clock::now();
@@ -120,7 +122,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             r.mtimeInNs = mtimeNs(in);
-            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update);
+            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update, kept);
             if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
                 r.status = DocStatus::updated;
         }
@@ -141,32 +143,37 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
-                                       std::string& bytes) const
+                                       const std::optional<std::string>& kept, std::string& read,
+                                       std::string_view& bytes) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
+    if (kept && kept->size() == size) {
+        bytes = *kept;
+        return qz::convertTo(bytes, format, fd, options);
+    }
     // A large document is read by the library through its buffer, so that it
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
     if (size > wholeReadLimit)
         return qz::convertFileTo(path, format, fd, options);
     qz::Result failed;
-    InputFile read = readKnownInput(path, size);
-    if (!read.ok) {
-        failed.error = "can't read " + path + ": " + read.error;
+    InputFile whole = readKnownInput(path, size);
+    if (!whole.ok) {
+        failed.error = "can't read " + path + ": " + whole.error;
         return failed;
     }
-    if (read.bytes.size() != size) {
+    if (whole.bytes.size() != size) {
         failed.error = "input changed while it was read (" + std::to_string(size) + " bytes when looked at, " +
-                       std::to_string(read.bytes.size()) + " read)";
+                       std::to_string(whole.bytes.size()) + " read)";
         return failed;
     }
-    bytes = std::move(read.bytes);
+    read = std::move(whole.bytes);
+    bytes = read;
     return qz::convertTo(bytes, format, fd, options);
 }
 
-void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format format,
-                            std::string_view document) const
+void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format format, std::string_view document) const
 {
     // A document above the size read whole is not checked: the check would
     // take about as long as its conversion.
@@ -179,15 +186,17 @@ void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format for
 }
 
 bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             qz::Result& result, qz::Format format, const struct stat& input, bool replace)
+                             qz::Result& result, qz::Format format, const struct stat& input, bool replace,
+                             const std::optional<std::string>& kept)
 {
     bool converted = false;
     uint64_t written = 0;
     std::optional<std::string> document;
     std::string previewError;
     auto content = [&](int fd) {
-        std::string bytes;
-        result = convertDocument(file.path, format, input, fd, bytes);
+        std::string read;
+        std::string_view bytes;
+        result = convertDocument(file.path, format, input, fd, kept, read, bytes);
         converted = true;
         struct stat st {};
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
