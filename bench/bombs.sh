@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The memory of a hostile archive: qzconv -j 8 over a tree of 1,000
 # generated documents of about 4 KB (WordPerfect 4.2, 5.0 and WordStar in
-# turn) and eight output bombs of 900 KB (bench/bomb.h: each would grow to
-# some 5.8 GB). The run must finish with every ordinary document converted,
+# turn, a hundred to a folder) and eight output bombs of 900 KB, one in each
+# of eight folders (bench/bomb.h: each would grow to some 5.8 GB). The run must finish with every ordinary document converted,
 # every bomb failed at the default output limit with that reason, and a peak
 # resident memory under 1 GB (target); the figure is printed.
 #
@@ -28,19 +28,20 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 "$qztree" tree 1000 4
-mkdir tree/bombs
-for i in 1 2 3 4 5 6 7 8; do
-    "$qzbomb" "tree/bombs/bomb$i.wp" 900
+# One bomb in each of eight folders, so that the eight are converted at once.
+for i in 0 1 2 3 4 5 6 7; do
+    "$qzbomb" "tree/d00$i/bomb.wp" 900
 done
 
 status=0
-/usr/bin/time -f '%M %e' -o time.txt "$qzconv" -q -j 8 -r -o out tree --report report.jsonl || status=$?
-read -r peak_kb seconds <time.txt
+/usr/bin/time -f '%M %e' -o time.txt "$qzconv" -q -j 8 -r -o out tree --report report.jsonl 2>err.txt || status=$?
+# GNU time puts a line of its own before the figures when the command fails.
+read -r peak_kb seconds < <(tail -1 time.txt)
 [[ $status -eq 2 ]] || { echo "bombs.sh: qzconv ended with $status, not 2 (the bombs failed)" >&2; exit 2; }
 
 limit_error='"error":"output past its limit of 1073741824 bytes"'
 ordinary=$(grep -c '"status":"converted' report.jsonl || true)
-bombs=$(grep -F '"input":"tree/bombs/' report.jsonl | grep -cF "$limit_error" || true)
+bombs=$(grep -F '/bomb.wp"' report.jsonl | grep -cF "$limit_error" || true)
 lines=$(wc -l <report.jsonl)
 leftover=$(find out -name '.qzconv-*' | wc -l)
 echo "bombs.sh: $ordinary of 1000 ordinary documents converted, $bombs of 8 bombs failed at the limit," \
