@@ -1,8 +1,8 @@
 // perfconv's run sequence, which the program and the library share, and the
 // program's entry: options, then the files named on the command line.
 
+#include "perfconv/merge.h"
 #include "perfconv/perfconv.h"
-#include "perfconv/wp42/notes.h"
 #include "perfconv/wp42/trans4.h"
 
 namespace perfconv {
@@ -16,7 +16,6 @@ qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps)
     ws.rightMargin = opt.MarginOffset + 64;
     ws.returnEnd = qz::ReturnEnd::flush;
     ws.fontErrorsFatal = false;
-    ws.noteSeparator = true;
     ws.splitLongLines = opt.Truncate == 0;
     ws.temps = temps;
     return ws;
@@ -25,11 +24,11 @@ qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps)
 Perfconv::Perfconv(const RunEnv& env, const Options& o)
     : qz::ConverterHost("PERFCONV", env.err, env.temps, env.sink, writerSettings(o, env.temps)), opt(o)
 {
+    // Until the dispatch finds a 5.x or 6 prefix, the document is 4.2.
+    shared.placeOf = wp42Place;
 }
 
 void Perfconv::translateItem(int16_t ch) { translate4(*this, ch); }
-
-void Perfconv::insertSeparator() { perfconv::insertSeparator(*this); }
 
 std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends)
 {
@@ -43,7 +42,7 @@ std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& 
         ends.begin(s);
         translate(s);
         s.checkInput();
-        s.w.mergeFiles(s.outFile, s.outName);
+        mergeFiles(s);
         s.complaints.close(s.err);
         return s.outFile.takeMemory();
     } catch (const qz::Fatal&) {

@@ -107,7 +107,6 @@ public:
     void errorMsg(std::string_view st, int rowNum, int pageNum) override;
 
     void translateItem(int16_t ch) override;
-    void insertSeparator() override;
 
     const Options opt;
 

@@ -2,6 +2,7 @@
 // reading loops of plain and trick mode, the page-settings header and the
 // assembly of the output; and the program's entry.
 
+#include <array>
 #include <cstdio>
 
 #include "starconv/dotcmd.h"
@@ -14,12 +15,11 @@ namespace starconv {
 
 namespace {
 
-void pageSetting(Starconv& s, const char* format, int value)
+void pageSetting(std::string& heading, const char* format, int value)
 {
     char line[32];
     std::snprintf(line, sizeof line, format, value);
-    s.outFile.putText(line);
-    s.outFile.putText("\n");
+    heading.append(line).append("\n");
 }
 
 }  // namespace
@@ -31,7 +31,6 @@ qz::WriterSettings writerSettings(qz::TempPlace temps)
     ws.margins = false;
     ws.returnEnd = qz::ReturnEnd::lineEndAbove;
     ws.fontErrorsFatal = true;
-    ws.noteSeparator = false;
     ws.splitLongLines = true;
     ws.temps = temps;
     return ws;
@@ -103,9 +102,9 @@ void wstrickloop(Starconv& s)
     }
 }
 
-void printheading(Starconv& s)
+std::string printheading(const Starconv& s)
 {
-    s.outFile.putText(
+    std::string heading(
         "\\1qz Version 3.10\n"
         "\\U1STANDARD\n"
         "\\U2SMALL\n"
@@ -118,37 +117,32 @@ void printheading(Starconv& s)
         "\\U9MATHI\n"
         "\\U0MATHII\n"
         "\\U!UNDERLIN\n");
-    pageSetting(s, "\\pXY%5d", 1);
-    pageSetting(s, "\\pPL%5d", s.PL);
-    pageSetting(s, "\\pPF%5d", s.PF);
-    pageSetting(s, "\\pTF%5d", 1);
-    pageSetting(s, "\\pRM%5d", 65);
-    pageSetting(s, "\\pLM%5d", s.LM);
-    pageSetting(s, "\\pTM%5d", s.TM);
-    pageSetting(s, "\\pBM%5d", s.BM);
-    pageSetting(s, "\\pPI%5d", 0);
-    pageSetting(s, "\\pQU%5d", 0);
-    pageSetting(s, "\\pJU%5d", 1);
-    pageSetting(s, "\\pHS%5d", 1);
-    pageSetting(s, "\\pDS%5d", 0);
-    pageSetting(s, "\\pEN%5d", 0);
-    pageSetting(s, "\\pSP%5d", 0);
-    s.outFile.putText("\\pTA    5  10  15  20  25  30  35  40  45  50  55  60  65  71  76\n");
-    pageSetting(s, "\\pPS%5d", 1);
-    pageSetting(s, "\\pTS%5d", 1);
+    pageSetting(heading, "\\pXY%5d", 1);
+    pageSetting(heading, "\\pPL%5d", s.PL);
+    pageSetting(heading, "\\pPF%5d", s.PF);
+    pageSetting(heading, "\\pTF%5d", 1);
+    pageSetting(heading, "\\pRM%5d", 65);
+    pageSetting(heading, "\\pLM%5d", s.LM);
+    pageSetting(heading, "\\pTM%5d", s.TM);
+    pageSetting(heading, "\\pBM%5d", s.BM);
+    pageSetting(heading, "\\pPI%5d", 0);
+    pageSetting(heading, "\\pQU%5d", 0);
+    pageSetting(heading, "\\pJU%5d", 1);
+    pageSetting(heading, "\\pHS%5d", 1);
+    pageSetting(heading, "\\pDS%5d", 0);
+    pageSetting(heading, "\\pEN%5d", 0);
+    pageSetting(heading, "\\pSP%5d", 0);
+    heading.append("\\pTA    5  10  15  20  25  30  35  40  45  50  55  60  65  71  76\n");
+    pageSetting(heading, "\\pPS%5d", 1);
+    pageSetting(heading, "\\pTS%5d", 1);
+    return heading;
 }
 
 void ws_mergeFiles(Starconv& s)
 {
     s.w.flushAllGroups();
-    printheading(s);
-    for (qz::groupType g : {qz::HEAD, qz::NOTE, qz::FOOT})
-        if (s.w.groupOf(g).used)
-            s.w.copyGroup(g, s.outFile);
-    s.w.copyGroup(qz::MAIN, s.outFile);
-    if (!s.outFile.close())
-        s.croak("can't write", s.outName);
-    s.w.removeTemps();
+    constexpr std::array sections{qz::HEAD, qz::NOTE, qz::FOOT};
+    s.w.writeDocument(s.outFile, s.outName, printheading(s), sections);
 }
 
 std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends)

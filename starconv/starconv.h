@@ -225,6 +225,7 @@ void wstrickloop(Starconv& s);
 // Writes the document and closes it; a failed write is fatal and leaves the
 // temporary files in place.
 void ws_mergeFiles(Starconv& s);
-void printheading(Starconv& s);
+// The page-settings header, from the values the dot commands left.
+std::string printheading(const Starconv& s);
 
 }  // namespace starconv

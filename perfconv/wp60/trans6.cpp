@@ -42,7 +42,7 @@ bool writesText(const Perfconv& s) { return s.t6.passage.deleted == 0 && !s.t6.p
 void placeWord(Perfconv& s, int16_t lead)
 {
     std::string_view rest = s.readsTheBuffer() ? s.inFile.takeWhile(isWordByte) : std::string_view{};
-    if (s.t5.extendContinue != 0) {
+    if (s.shared.extendContinue != 0) {
         s.w.setPosition();
         switchBackFont(s);
     }
@@ -216,6 +216,8 @@ void translateArea6(Perfconv& s)
         translate6Run(s, ch);
     }
 }
+
+MessagePlace wp6Place(const Perfconv& s) { return {s.t6.rowNum, s.t6.pageNum}; }
 
 void translate6Document(Perfconv& s)
 {
