@@ -13,7 +13,11 @@
 #   3. one generated 50 MB WordPerfect 4.2 document: qzconv against perfconv
 #      (target: at most 1.1 times);
 #   4. the peak memory of qzconv at 100,000 documents against 1,000
-#      (target: at most 1.2 times).
+#      (target: at most 1.2 times);
+#   5. the GNU parallel recipe (docs/parallel-recipe.sh) over three ssh
+#      logins to this machine (an sshd of its own, tests/qzconv/local-sshd.sh),
+#      each login's qzconv on a third of the cores, against one qzconv -r on
+#      all of them, on a tree like that of 1 (target: at most 1.3 times).
 #
 # usage: bench/archive.sh [BUILD_DIR]
 #   BUILD_DIR  a build of the bench preset (default build/bench):
@@ -126,5 +130,29 @@ small_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-small small 2>
 large_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-large large 2>&1 >/dev/null | tail -1)
 memory_ratio=$(ratio "$large_kb" "$small_kb")
 result "peak memory: 1,000 docs $small_kb KB, $memory_documents docs $large_kb KB; ratio $memory_ratio (target <= 1.2)" "$memory_ratio" 1.2 le
+
+# 5: the recipe over three local logins.
+mkdir sshd
+if sh "$here/../tests/qzconv/local-sshd.sh" sshd 2>sshd/start.txt; then
+    rm -rf small large out-small out-large
+    "$qztree" rtree "$documents" 4
+    find rtree -type f -print0 >files.list
+    printf '%s\n' login1 login2 login3 >hosts
+    export PARALLEL_SSH="ssh -F $scratch/sshd/ssh_config"
+    recipe_times=() single_times=()
+    for ((i = 0; i < runs; i++)); do
+        single_times+=("$(seconds 'rm -rf sout' "$qzconv" -q -j "$cores" -r -o sout rtree)")
+        recipe_times+=("$(seconds 'rm -rf rout report.jsonl report.jsonl.jobs' env QZCONV="$qzconv" \
+            QZCONV_JOBS=$(((cores + 2) / 3)) sh "$here/../docs/parallel-recipe.sh" files.list hosts rtree rout report.jsonl)")
+    done
+    kill "$(cat sshd/sshd.pid)"
+    diff -r -q sout/rtree rout >/dev/null || { echo "archive.sh: the recipe's outputs differ from qzconv -r's" >&2; exit 2; }
+    single_s=$(printf '%s\n' "${single_times[@]}" | median)
+    recipe_s=$(printf '%s\n' "${recipe_times[@]}" | median)
+    recipe_ratio=$(ratio "$recipe_s" "$single_s")
+    result "qzconv -r: $single_s s, recipe over 3 logins: $recipe_s s; ratio $recipe_ratio (target <= 1.3)" "$recipe_ratio" 1.3 le
+else
+    echo "recipe over 3 logins: not measured, no sshd could be started: $(head -1 sshd/start.txt)"
+fi
 
 exit "$missed"
