@@ -50,8 +50,10 @@ std::optional<std::vector<Span6>> packetText6(Perfconv& s, uint16_t pid)
         complainOnce(s, packetAgain, "a WordPerfect 6 code refers again to text converted already");
         return std::nullopt;
     }
-    s.t6.packetUsed[pid - 1U] = true;
-    return packetBlocks(s, *p);
+    std::optional<std::vector<Span6>> blocks = packetBlocks(s, *p);
+    if (blocks)
+        s.t6.packetUsed[pid - 1U] = true;
+    return blocks;
 }
 
 void translatePacket6(Perfconv& s, const std::vector<Span6>& blocks)

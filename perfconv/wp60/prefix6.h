@@ -38,6 +38,6 @@ struct Span6 {
 };
 // The blocks of a sub-document packet, each checked to lie within the
 // packet; none (and a complaint) when its block table does not hold.
-std::vector<Span6> packetBlocks(Perfconv& s, const Packet6& p);
+std::optional<std::vector<Span6>> packetBlocks(Perfconv& s, const Packet6& p);
 
 }  // namespace perfconv

@@ -25,7 +25,6 @@ namespace perfconv {
 namespace {
 
 constexpr uint8_t wordSpace = 0x80;
-constexpr int64_t prefixHead = 16;
 
 // Undo codes: the start and the end of deleted text.
 constexpr uint8_t deletedStart = 0;
@@ -222,12 +221,7 @@ void translate6Document(Perfconv& s)
     Prefix6 prefix = readPrefix6(s);
     if (s.opt.SummaryComment != 0)
         convertSummary6(s);
-    int64_t start = prefix.docStart;
-    if (start < prefixHead) {
-        complainOnce(s, damagedPrefix, "damaged WordPerfect 6 prefix: the document area starts inside its head");
-        start = prefixHead;
-    }
-    s.seek(start);
+    s.seek(prefix.docStart);
     translateArea6(s);
 }
 
