@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times each converter on a generated 50 MB document of each format against
 # cat copying the same file to a file, side by side in one run, and prints the
-# ratios (median of several runs): at most 6 times cat, 15 times in trick
+# ratios (median of several runs): at most 6 times cat, 12 times in trick
 # mode (with samples/greek.tm). Then checks that the cost is linear: the
 # time per MB at 64 MB at most 15 % above the time per MB at 1 MB (a cost
 # per MB that falls as the document grows is no miss). That check is
@@ -42,7 +42,9 @@ size_mb=${SIZE_MB:-50}
 shape_mb=${SHAPE_MB:-8}
 peers=${PEERS:-0}
 max_ratio=6
-max_trick_ratio=15
+max_trick_ratio=12
+max_calls_perfconv=64
+max_calls_starconv=70
 max_drift=15
 max_shape_ratio=3
 
@@ -239,6 +241,34 @@ while read -r name fmt what; do
     printf '%-14s %-5s %6s %10s %10s %6sx  %s (%s)\n' "$name" "$fmt" "$mb" "$regular_per" "$shape_per" "$r" "$verdict" "$what"
     rm -f "$doc" "$regular" "$out"
 done < <("$qzgen" shapes)
+
+# The system calls of one run on a 4 KB document, start-up included, as
+# strace counts them (the trace of a run is its own, not timed).
+if command -v strace >/dev/null && strace -f -o /dev/null true >/dev/null 2>&1; then
+    echo
+    echo "System calls of a run on a 4 KB document (strace -f -c)."
+    printf '%-15s %-5s %7s %7s  %s\n' converter doc calls target verdict
+    for c in "perfconv wp42" "perfconv wp50" "starconv ws"; do
+        read -r tool fmt <<<"$c"
+        [[ $tool != starconv || -x $starconv ]] || continue
+        doc=$fmt-4k.$fmt
+        "$qzgen" "$fmt" 0.004 "$doc"
+        check_run "$tool" "$doc"
+        case_cmd "$tool" "$doc"
+        rm -f "$out"
+        strace -f -c -o calls.txt "${cmd[@]}" >/dev/null 2>&1
+        calls=$(awk '$NF == "total" { print $4 }' calls.txt)
+        limit=$max_calls_perfconv
+        [[ $tool != starconv ]] || limit=$max_calls_starconv
+        verdict=ok
+        ((calls <= limit)) || { verdict=MISSED; failed=1; }
+        printf '%-15s %-5s %7s %7s  %s\n' "$tool" "$fmt" "$calls" "<= $limit" "$verdict"
+        rm -f "$out" "$doc" calls.txt
+    done
+else
+    echo
+    echo "(strace is missing or may not trace here: the system calls are not counted)"
+fi
 
 if ((peers)); then
     echo

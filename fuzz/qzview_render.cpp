@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as a Quazel document and renders them in both forms.
+// Reads arbitrary bytes as a Quazel document and renders them as text and
+// in both views of the page.
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,17 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view doc = qzfuzz::asText(data, size);
     qzview::Rendering text = qzview::renderText(doc);
-    qzview::Rendering page = qzview::renderHtml(doc, "fuzz");
-    if (text.ok != page.ok)
-        fail("the two forms disagree on whether the document can be read");
+    qzview::Rendering page = qzview::renderHtml(doc, "fuzz", qzview::View::page);
+    qzview::Rendering reading = qzview::renderHtml(doc, "fuzz", qzview::View::reading);
+    if (text.ok != page.ok || text.ok != reading.ok)
+        fail("the forms disagree on whether the document can be read");
+    if (text.message != page.message || text.message != reading.message)
+        fail("the forms disagree on what they marked");
     if (!text.ok) {
-        if (!text.output.empty() || !page.output.empty() || text.message.empty())
+        if (!text.output.empty() || !page.output.empty() || !reading.output.empty() || text.message.empty())
             fail("a refused document left output or no message");
         return 0;
     }
-    if (!cleanUtf8(text.output) || !cleanUtf8(page.output))
+    if (!cleanUtf8(text.output) || !cleanUtf8(page.output) || !cleanUtf8(reading.output))
         fail("a rendering is not clean UTF-8");
-    if (page.output.find("<script") != std::string::npos)
+    if (page.output.find("<script") != std::string::npos || reading.output.find("<script") != std::string::npos)
         fail("a page holds a script element");
     return 0;
 }

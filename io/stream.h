@@ -96,6 +96,24 @@ public:
     // other than the backslash.
     std::string_view takeText() { return takeRun(~uint64_t{0}); }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
+    // The mask that keeps the low seven bits of each of eight bytes.
+    static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+    // The high bit of each of the eight bytes at p that, with the bits
+    // outside mask cleared, is not text (isText). A borrow or carry between
+    // bytes can flag a byte above a flagged one, never the lowest flagged.
+    static uint64_t nonText(const char* p, uint64_t mask)
+    {
+        constexpr uint64_t ones = 0x0101010101010101u;
+        constexpr uint64_t highs = 0x8080808080808080u;
+        uint64_t x = 0;
+        std::memcpy(&x, p, sizeof x);
+        x &= mask;
+        uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
+        uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
+        uint64_t slash = x ^ (ones * 0x5C);
+        uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
+        return (below20 | above7E | isSlash) & highs;
+    }
     // A run of bytes whose low seven bits are text (isText), as WordStar
     // marks the last letter of a word by its high bit.
     std::string_view takeLowText() { return takeRun(lowBits); }
@@ -150,7 +168,6 @@ private:
     bool deadlinePassed();
     // Copies up to n bytes of the view from the offset pos.
     size_t fromView(int64_t pos, char* to, size_t n) const;
-    static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
     // The run of bytes that are text (isText) once the bits outside mask are
     // cleared. Eight bytes at a time: the lowest flag of nonText marks the
     // first byte that is not text, so the run ends there without a byte
@@ -172,22 +189,6 @@ private:
         }
         takeWhile([mask](unsigned char b) { return isText(b & static_cast<unsigned char>(mask)); });
         return {buf_.data() + start, next_ - start};
-    }
-    // The high bit of each of the eight bytes at p that, with the bits
-    // outside mask cleared, is not text (isText). A borrow or carry between
-    // bytes can flag a byte above a flagged one, never the lowest flagged.
-    static uint64_t nonText(const char* p, uint64_t mask)
-    {
-        constexpr uint64_t ones = 0x0101010101010101u;
-        constexpr uint64_t highs = 0x8080808080808080u;
-        uint64_t x = 0;
-        std::memcpy(&x, p, sizeof x);
-        x &= mask;
-        uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
-        uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
-        uint64_t slash = x ^ (ones * 0x5C);
-        uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
-        return (below20 | above7E | isSlash) & highs;
     }
 
     FilePtr file_;

@@ -6,6 +6,7 @@
 #include "perfconv/perfconv.h"
 #include "perfconv/version.h"
 #include "perfconv/wp42/trans4.h"
+#include "perfconv/wp50/codes51.h"
 #include "perfconv/wp50/trans5.h"
 #include "perfconv/wp60/trans6.h"
 
@@ -44,6 +45,7 @@ void translate(Perfconv& s)
     } else if (static_cast<uint8_t>(ch) == wp5Mark) {
         s.shared.format = Format::wp50;
         DoPrefix(s);
+        readFileKind(s);
         while ((ch = s.nextchar()) != 0)
             translate5Run(s, ch);
     } else {

@@ -96,7 +96,7 @@ int ArchiveRun::execute()
         },
         [this] { return stop_.load(); }};
     Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base);
-    walker.walk(c_.inputs);
+    walker.walk(c_.inputs, c_.listedFrom);
     pool_.wait();
     console_.stop();
     if (index_ && !stop_.load())

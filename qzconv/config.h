@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of a run.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct Config {
     bool nullSeparated = false;            // -0: the list, and --list's output, separated by NUL bytes
     std::optional<std::string> base;       // --base: outputs at the inputs' paths below it, under -o
     bool checksums = false;                // --checksums: SHA-256 of input and output in the report
+    size_t listedFrom = SIZE_MAX;          // the inputs from here on were read from the --files-from list
 
     bool fromStandardInput() const { return inputs.size() == 1 && inputs.front() == "-"; }
 };

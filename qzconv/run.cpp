@@ -27,7 +27,7 @@ size_t countDocuments(const Config& c)
     size_t documents = 0;
     WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
                           [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
-    Walker(c.recursive, c.outDir.has_value(), handlers, c.base).walk(c.inputs);
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.base).walk(c.inputs, c.listedFrom);
     return documents;
 }
 
@@ -96,6 +96,7 @@ int runArchive(const Config& config, std::ostream& out, std::ostream& err)
 {
     Config c = config;
     std::string error;
+    c.listedFrom = c.inputs.size();
     if (c.filesFrom && !readFileList(*c.filesFrom, c.nullSeparated, c.inputs, error)) {
         err << "qzconv: " << *c.filesFrom << ": cannot read the file list: " << error << '\n';
         return 2;

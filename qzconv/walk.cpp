@@ -81,14 +81,15 @@ std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, co
     return below;
 }
 
-void Walker::walk(const std::vector<std::string>& arguments)
+void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
 {
-    for (const std::string& arg : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
         struct stat st {};
         if (stat(arg.c_str(), &st) != 0)
             handlers_.problem(arg, std::strerror(errno));
         else if (S_ISREG(st.st_mode))
-            addFileArgument(arg, st.st_dev, st.st_ino);
+            addFileArgument(arg, st.st_dev, st.st_ino, i < listedFrom);
         else if (!S_ISDIR(st.st_mode))
             handlers_.problem(arg, "not a regular file");
         else if (!recursive_)
@@ -100,36 +101,47 @@ void Walker::walk(const std::vector<std::string>& arguments)
             walkTree(arg);
     }
     for (auto& [key, folder] : namedFiles_) {
+        if (folder.files.empty())
+            continue;
         sortAndUnique(folder.files);
         handlers_.folder(std::move(folder));
     }
     namedFiles_.clear();
+    namedIndex_.clear();
 }
 
-void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino)
+bool Walker::folderKeyOf(const std::string& folderPath, Key& key)
+{
+    if (folderPath != lastFolder_) {
+        struct stat st {};
+        if (stat(folderPath.c_str(), &st) != 0)
+            return false;
+        lastFolder_ = folderPath;
+        lastKey_ = {st.st_dev, st.st_ino};
+    }
+    key = lastKey_;
+    return true;
+}
+
+void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool named)
 {
     Key folderKey{0, 0};
     std::string folderPath = parentOf(path);
     std::optional<std::string> mirror = base_ ? mirrorBelowBase(folderPath, path) : std::make_optional<std::string>();
     if (!mirror)
         return;
-    if (!mirrorFiles_) {
-        struct stat st {};
-        if (stat(folderPath.c_str(), &st) != 0) {
-            handlers_.problem(path, std::strerror(errno));
-            return;
-        }
-        folderKey = {st.st_dev, st.st_ino};
+    if (!mirrorFiles_ && !folderKeyOf(folderPath, folderKey)) {
+        handlers_.problem(path, std::strerror(errno));
+        return;
     }
-    auto it = std::find_if(namedFiles_.begin(), namedFiles_.end(), [&](const auto& e) { return e.first == folderKey; });
-    if (it == namedFiles_.end()) {
+    auto [at, fresh] = namedIndex_.emplace(folderKey, namedFiles_.size());
+    if (fresh) {
         Folder f;
         f.path = mirrorFiles_ ? std::string() : folderPath;
         f.mirror = *mirror;
         namedFiles_.emplace_back(folderKey, std::move(f));
-        it = std::prev(namedFiles_.end());
     }
-    it->second.files.push_back({lastName(path), path, dev, ino, true});
+    namedFiles_[at->second].second.files.push_back({lastName(path), path, dev, ino, named});
 }
 
 void Walker::walkTree(const std::string& root)
@@ -150,12 +162,13 @@ void Walker::takeNamedFiles(const Key& folder, Folder& listing)
 {
     if (mirrorFiles_)
         return;
-    auto it = std::find_if(namedFiles_.begin(), namedFiles_.end(), [&](const auto& e) { return e.first == folder; });
-    if (it == namedFiles_.end())
+    auto at = namedIndex_.find(folder);
+    if (at == namedIndex_.end())
         return;
-    for (FileEntry& f : it->second.files)
-        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, true});
-    namedFiles_.erase(it);
+    std::vector<FileEntry>& files = namedFiles_[at->second].second.files;
+    for (FileEntry& f : files)
+        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, f.named});
+    files.clear();
 }
 
 void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,8 +51,11 @@ public:
     // that lies elsewhere is a problem.
     Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {});
     // Walks the arguments in their order; the files named directly come
-    // last, with the files of their folder where the walk lists it.
-    void walk(const std::vector<std::string>& arguments);
+    // last, with the files of their folder where the walk lists it. The
+    // arguments from listedFrom on come from a file list (--files-from):
+    // their files count as found by a walk, not as named.
+    void walk(const std::vector<std::string>& arguments,
+              size_t listedFrom = std::numeric_limits<size_t>::max());
 
 private:
     struct Pending {
@@ -60,7 +65,10 @@ private:
     };
     using Key = std::pair<dev_t, ino_t>;
 
-    void addFileArgument(const std::string& path, dev_t dev, ino_t ino);
+    void addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool named);
+    // The folder of a file argument, the last one kept, since a long list
+    // names the files of one folder one after the other.
+    bool folderKeyOf(const std::string& folderPath, Key& key);
     void walkTree(const std::string& root);
     void listFolder(const Pending& folder, std::vector<Pending>& stack);
     void takeNamedFiles(const Key& folder, Folder& listing);
@@ -74,8 +82,12 @@ private:
     std::string cwd_;
     WalkHandlers handlers_;
     std::set<Key> visited_;
-    // Files named on the command line, by the folder they lie in.
+    // Files named on the command line, by the folder they lie in, in the
+    // order the folders first came; a folder the walk listed is left empty.
     std::vector<std::pair<Key, Folder>> namedFiles_;
+    std::map<Key, size_t> namedIndex_;  // where each folder stands in namedFiles_
+    std::string lastFolder_;
+    Key lastKey_{0, 0};
 };
 
 // A path joined with a name: "a" + "b" = "a/b", "a/" + "b" = "a/b", "" + "b" = "b".

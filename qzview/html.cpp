@@ -1,85 +1,22 @@
-// The web page: one self-contained file (inline style sheet, no scripts, no
-// outside references). Each section's rows stand in a monospace grid, one
-// line per row, each character in its column; a run of one style is one
-// element, so that the browser's search finds its words.
+// The page view: one self-contained file (inline style sheet, no scripts,
+// no outside references). Each section's rows stand in a monospace grid, one
+// line per row, each character in its column; a row too long for the window
+// wraps with its continuation at the row's indent, and a row that the
+// writer split off a long line stands at that line's indent, as printed. A
+// run of one style is one element, so that the browser's search finds its
+// words.
 
+#include <algorithm>
 #include <set>
 
-#include "qzview/render.h"
+#include "qzview/html_parts.h"
 #include "qzview/row.h"
 #include "qzview/sections.h"
-#include "qzview/style.h"
+#include "qzview/views.h"
 
 namespace qzview {
 
 namespace {
-
-void appendEscaped(std::string& out, std::string_view s)
-{
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-}
-
-std::string escaped(std::string_view s)
-{
-    std::string out;
-    appendEscaped(out, s);
-    return out;
-}
-
-// The length of the well-formed UTF-8 sequence at s[i] (ASCII control
-// characters not counted as text); 0 where there is none.
-size_t sequenceAt(std::string_view s, size_t i)
-{
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t n = b >= 0x20 && b < 0x7F ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size())
-        return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
-            return 0;
-    return n;
-}
-
-// Text from outside the rows (the title, the document header) escaped,
-// with every byte that is not part of well-formed text shown as U+FFFD.
-std::string cleaned(std::string_view s)
-{
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = sequenceAt(s, i);
-        if (n == 0) {
-            out += "\uFFFD";
-            ++i;
-        } else {
-            appendEscaped(out, s.substr(i, n));
-            i += n;
-        }
-    }
-    return out;
-}
-
-// What an unreadable piece held, told in its tooltip.
-std::string describeBytes(std::string_view bytes)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string d = bytes.size() > 1 && bytes[0] == '\\' ? "unknown escape" : "unreadable byte";
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        d += " 0x";
-        d += hex[b >> 4];
-        d += hex[b & 15];
-    }
-    return d;
-}
 
 std::string noteAnchor(char id) { return "note-" + std::to_string(static_cast<unsigned char>(id)); }
 std::string refAnchor(char id) { return "ref-" + std::to_string(static_cast<unsigned char>(id)); }
@@ -115,27 +52,11 @@ void appendNoteMark(std::string& out, const Piece& p, bool inNote, PageState& pa
 void appendPiece(std::string& out, const Piece& p, bool inNote, PageState& page)
 {
     switch (p.kind) {
-    case PieceKind::Text: {
-        std::string_view cls = slotClass(p.slot);
-        if (cls.empty()) {
-            appendEscaped(out, p.text);
-        } else {
-            std::string_view name = mappedSlotName(p.slot);
-            out += "<span class=\"" + std::string(cls) + "\"";
-            if (!name.empty())
-                out += " title=\"" + std::string(name) + "\"";
-            out += ">";
-            appendEscaped(out, p.text);
-            out += "</span>";
-        }
-        break;
-    }
+    case PieceKind::Text: appendTextRun(out, p.slot, p.text); break;
     case PieceKind::Tab: out += "<span class=\"tab\" title=\"tab\">\u2192</span>"; break;
     case PieceKind::Align: out += "<span class=\"align\" title=\"alignment mark\">\u00B7</span>"; break;
     case PieceKind::NoteMark: appendNoteMark(out, p, inNote, page); break;
-    case PieceKind::Unreadable:
-        out += "<span class=\"bad\" title=\"" + escaped(describeBytes(p.text)) + "\">\uFFFD</span>";
-        break;
+    case PieceKind::Unreadable: appendUnreadable(out, p.text); break;
     }
 }
 
@@ -149,14 +70,69 @@ std::string_view rowClass(RowPlace place)
     return "l";
 }
 
+// The blanks a row line begins with (fixed blanks and plain ones).
+int leadingBlanks(std::string_view line)
+{
+    int n = 0;
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] == ' ') {
+            ++i;
+        } else if (line.substr(i, 2) == "\\ ") {
+            i += 2;
+        } else {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
+// Where the rows of a section stand: the indent of the last line that the
+// writer began (a split-off continuation keeps it).
+struct Indent {
+    int lineIndent = 0;
+    bool lineOpen = false;  // the last base row did not end its paragraph
+};
+
+// The style of a row: wrapped rows go on at the row's own indent; a base
+// row that continues a line split by the writer (it begins with the plain
+// blank of the break, not with the margin's fixed blanks) moves to that
+// line's indent.
+std::string rowStyle(std::string_view line, RowPlace place, Indent& indent)
+{
+    std::string_view text = place == RowPlace::Base ? line : line.substr(2);
+    int own = leadingBlanks(text);
+    int shift = 0;
+    if (place == RowPlace::Base) {
+        bool continuation = indent.lineOpen && !text.empty() && text[0] == ' ' && own < indent.lineIndent;
+        if (continuation)
+            shift = indent.lineIndent - own;
+        else
+            indent.lineIndent = own;
+    }
+    // The indent of a wrapped row's continuation stops where it would leave
+    // too little of a narrow window for the text.
+    constexpr int widestIndent = 40;
+    int hanging = std::min(own, widestIndent);
+    int padding = std::min(hanging + shift, widestIndent);
+    if (padding == 0)
+        return {};
+    return " style=\"padding-left:" + std::to_string(padding) + "ch;text-indent:-" + std::to_string(hanging) +
+           "ch\"";
+}
+
 // Reads a row line and appends it as one line of the grid; script rows that
 // show nothing are left out.
-void appendRow(std::string& out, std::string_view rowLine, FontState& font, bool inNote, PageState& page)
+void appendRow(std::string& out, std::string_view rowLine, FontState& font, bool inNote, PageState& page,
+               Indent& indent)
 {
     size_t start = out.size();
-    out += "<div class=\"" + std::string(rowClass(placeOf(rowLine))) + "\">";
+    RowPlace place = placeOf(rowLine);
+    out += "<div class=\"" + std::string(rowClass(place)) + "\"" + rowStyle(rowLine, place, indent) + ">";
     Row row = readRowLine(rowLine, font, [&](const Piece& p) { appendPiece(out, p, inNote, page); });
     page.damage.unreadable += row.unreadable;
+    if (row.place == RowPlace::Base)
+        indent.lineOpen = !row.paragraphEnd && !row.pageEnd;
     if (row.place != RowPlace::Base && row.blank) {
         out.resize(start);
         return;
@@ -170,8 +146,9 @@ void appendGrid(std::string& out, const Section& s, PageState& page)
 {
     bool inNote = s.kind == SectionKind::Note;
     FontState font;
+    Indent indent;
     out += "<div class=\"grid\">\n";
-    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, inNote, page); });
+    forEachLine(s.body, [&](std::string_view line) { appendRow(out, line, font, inNote, page, indent); });
     out += "</div>\n";
     if (!s.closed) {
         ++page.damage.unclosed;
@@ -216,32 +193,13 @@ void appendSection(std::string& out, const Section& s, PageState& page)
     out += "</section>\n";
 }
 
-void appendSettings(std::string& out, const DocumentHeader& h)
-{
-    out += "<table class=\"settings\">\n<caption>Document header</caption>\n";
-    out += "<tr><th>first line</th><td>" + cleaned(h.firstLine) + "</td></tr>\n";
-    for (const FontDeclaration& f : h.fonts)
-        out += "<tr><th>font " + cleaned(std::string_view(&f.slot, 1)) + "</th><td>" + cleaned(f.name) + "</td></tr>\n";
-    for (const PageSetting& p : h.settings)
-        out += "<tr><th>" + cleaned(p.key) + "</th><td>" + cleaned(p.value) + "</td></tr>\n";
-    out += "</table>\n";
-}
-
 }  // namespace
 
-Rendering renderHtml(std::string_view document, std::string_view title)
+Rendering renderPageView(const Outline& o, std::string_view title)
 {
     Rendering r;
-    Outline o = readOutline(document);
-    if (!o.ok) {
-        r.ok = false;
-        r.message = o.error;
-        return r;
-    }
     std::string& out = r.output;
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + cleaned(title) +
-           "</title>\n<style>\n" + std::string(styleSheet()) + "</style>\n</head>\n<body>\n";
-    out += "<h1>" + cleaned(title) + "</h1>\n";
+    out += pageStart(title, View::page);
     appendSettings(out, o.header);
     size_t damageAt = out.size();
     PageState page;
@@ -250,11 +208,22 @@ Rendering renderHtml(std::string_view document, std::string_view title)
             page.notes.insert(s.label);
     for (const Section* s : showingOrder(o))
         appendSection(out, *s, page);
-    out += "</body>\n</html>\n";
+    out += pageEnd;
     r.message = page.damage.message();
-    if (!r.message.empty())
-        out.insert(damageAt, "<p class=\"damage\">" + escaped(r.message) + ".</p>\n");
+    insertDamage(out, damageAt, r.message);
     return r;
+}
+
+Rendering renderHtml(std::string_view document, std::string_view title, View view)
+{
+    Outline o = readOutline(document);
+    if (!o.ok) {
+        Rendering r;
+        r.ok = false;
+        r.message = o.error;
+        return r;
+    }
+    return view == View::page ? renderPageView(o, title) : renderReadingView(o, title);
 }
 
 }  // namespace qzview

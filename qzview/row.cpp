@@ -55,6 +55,7 @@ public:
 
     void fontChange(char slot) { font.slot = slot; }
     void pageEnd() { row.pageEnd = true; }
+    void paragraphEnd() { row.paragraphEnd = true; }
 
     Row finish()
     {
@@ -89,7 +90,7 @@ size_t readEscape(std::string_view text, size_t i, RowBuilder& b)
     case ' ': b.character(' '); return 2;            // fixed blank
     case '[': b.mark(PieceKind::Tab); return 2;      // tab mark
     case ']': b.mark(PieceKind::Align); return 2;    // alignment mark
-    case ',': return 2;                              // end of a paragraph: nothing to show
+    case ',': b.paragraphEnd(); return 2;            // end of a paragraph
     case '/': b.pageEnd(); return 2;                 // page break (its form feed follows)
     case '\\': b.character('\\'); return 2;          // a backslash of the text
     case 'F':                                        // note mark, identifier after it

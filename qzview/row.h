@@ -31,6 +31,7 @@ struct Piece {
 struct Row {
     RowPlace place = RowPlace::Base;
     bool pageEnd = false;       // holds a page break
+    bool paragraphEnd = false;  // holds the end of a paragraph
     bool blank = true;          // shows nothing but blanks
     int unreadable = 0;         // bytes and escapes that could not be read
 };

@@ -1,11 +1,16 @@
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 
 #include "io/descriptors.h"
 #include "starconv/starconv.h"
 
 int main(int argc, char** argv)
 {
+    // The heap grows a megabyte at a time: the buffers of a run then take
+    // one request to the system, not one each.
+    mallopt(M_TOP_PAD, 1 << 20);
     if (!qz::openClosedStandardDescriptors())
         return 2;
     // Messages are gathered and written in blocks (and whatever is left when
@@ -14,10 +19,15 @@ int main(int argc, char** argv)
     // than the conversion. What is gathered goes out before anything is
     // written to standard output, which goes out at once, so the two keep
     // their order.
-    std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
+    // The streams get buffers of their own, so that none asks the system
+    // what it writes to (a stat and a terminal query) before its first write.
+    static std::array<char, 1 << 16> errBuffer;
+    std::setvbuf(stderr, errBuffer.data(), _IOFBF, errBuffer.size());
     std::cerr.unsetf(std::ios::unitbuf);
     std::cerr.tie(nullptr);
     std::cout.tie(&std::cerr);
+    static std::array<char, 1 << 12> outBuffer;
+    std::setvbuf(stdout, outBuffer.data(), _IOFBF, outBuffer.size());
     std::cout.setf(std::ios::unitbuf);
     return starconv::run(std::vector<std::string>(argv, argv + argc), {std::cerr, std::cout});
 }

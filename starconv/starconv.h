@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/stream.h"
+#include "starconv/macroscan.h"
 #include "writer/complaints.h"
 #include "writer/diagnostics.h"
 #include "writer/writer.h"
@@ -134,8 +135,8 @@ public:
     // Trick macros, in file order.
     std::array<trickmacro, trickTableSize> trickmacros{};
     int16_t trickcount = 0;
-    // The bytes that begin the word of one of the trick macros.
-    std::array<bool, 256> macroStart{};
+    // Where in a run of text one of the trick macros may begin.
+    MacroScan macroScan;
 
     // The word being converted on the word path, and STRINGBUFFER, the
     // offset of the byte being converted. inWord is set while the word's

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -176,12 +177,7 @@ void readDefinitions(Starconv& s, TrickFile& f)
         }
     }
     s.trickcount = count;
-    s.macroStart.fill(false);
-    for (int i = 0; i < count; ++i) {
-        const std::string& w = s.trickmacros[static_cast<size_t>(i)].word;
-        if (!w.empty())
-            s.macroStart[static_cast<uint8_t>(w[0])] = true;
-    }
+    s.macroScan.build(std::span(s.trickmacros).first(static_cast<size_t>(count)));
 }
 
 }  // namespace
@@ -248,7 +244,7 @@ std::string& low_bit_string(std::string& st)
 
 namespace {
 
-bool startsAMacro(const Starconv& s, char b) { return s.macroStart[static_cast<uint8_t>(b)]; }
+bool startsAMacro(const Starconv& s, char b) { return s.macroScan.startsAMacro(b); }
 
 // A text byte of the word that begins no macro goes through the character
 // path of wstranslate, and so do the text bytes after it up to one that
@@ -269,19 +265,25 @@ bool placeTextRun(Starconv& s)
     return true;
 }
 
-// Whether one of the macros matches the text at `at`, the bytes compared
-// with bit 7 cleared as low_bit_string would leave them. A macro that runs
-// past the end of the text may match what follows it, so it counts.
-bool matchesAt(const Starconv& s, std::string_view text, size_t at)
+// Whether one of the macros matches at `at` the run of text bytes
+// (isRunText) that `ahead` begins with, the bytes compared with bit 7
+// cleared as low_bit_string would leave them. A macro that runs past the end
+// of the run (or of `ahead`) may match what follows it, so it counts.
+bool matchesAt(const Starconv& s, std::string_view ahead, size_t at)
 {
     for (int i = 0; i < s.trickcount; ++i) {
         const std::string& word = s.trickmacros[static_cast<size_t>(i)].word;
         if (word.empty())
             continue;
         size_t k = 0;
-        while (k < word.size() && at + k < text.size() && static_cast<char>(text[at + k] & OFFHIGHBIT) == word[k])
-            ++k;
-        if (k == word.size() || at + k == text.size())
+        for (; k < word.size(); ++k) {
+            size_t p = at + k;
+            if (p == ahead.size() || !isRunText(static_cast<uint8_t>(ahead[p])))
+                return true;
+            if (static_cast<char>(ahead[p] & OFFHIGHBIT) != word[k])
+                break;
+        }
+        if (k == word.size())
             return true;
     }
     return false;
@@ -293,27 +295,34 @@ bool matchesAt(const Starconv& s, std::string_view text, size_t at)
 // through the character path, as one run of text does. The part ends before
 // the word of the first byte a macro may match at, and before a word that
 // reaches the end of the text bytes without a separator that stays in the
-// input after it.
+// input after it. One pass over the run finds both its end and the first
+// match.
 size_t plainWords(const Starconv& s, std::string_view ahead)
 {
-    size_t end = 0;
-    while (end < ahead.size() && isRunText(static_cast<uint8_t>(ahead[end])))
-        ++end;
-    std::string_view text = ahead.substr(0, end);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (startsAMacro(s, static_cast<char>(text[i] & OFFHIGHBIT)) && matchesAt(s, text, i)) {
-            end = i;
-            break;
+    size_t at = s.macroScan.next(ahead, 0);
+    while (at < ahead.size() && isRunText(static_cast<uint8_t>(ahead[at])) && !matchesAt(s, ahead, at))
+        at = s.macroScan.next(ahead, at + 1);
+    bool runEnds = at == ahead.size() || !isRunText(static_cast<uint8_t>(ahead[at]));
+    size_t end = at;
+    // Near the run's end a macro may match by running past it, where the
+    // scan does not look.
+    if (runEnds) {
+        for (size_t k = std::min(end, MacroScan::prefixMax - 1); k > 0; --k) {
+            if (matchesAt(s, ahead, end - k)) {
+                end -= k;
+                runEnds = false;
+                break;
+            }
         }
     }
     // A word that ends at 0xFF takes that byte with it (it cannot be given
     // back), so only a separator that stays in the input ends a plain word.
-    bool wordEnds = end < ahead.size() && end == text.size() && static_cast<uint8_t>(ahead[end]) != 0xFF &&
+    bool wordEnds = runEnds && end < ahead.size() && static_cast<uint8_t>(ahead[end]) != 0xFF &&
                     isSeparator(static_cast<int8_t>(ahead[end]));
     if (wordEnds)
         return end;
-    size_t blank = text.substr(0, end).rfind(' ');
-    return blank == std::string_view::npos ? 0 : blank + 1;
+    const void* blank = end == 0 ? nullptr : memrchr(ahead.data(), ' ', end);
+    return blank == nullptr ? 0 : static_cast<size_t>(static_cast<const char*>(blank) - ahead.data()) + 1;
 }
 
 }  // namespace

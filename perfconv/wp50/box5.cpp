@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "perfconv/wp50/equation51.h"
 #include "perfconv/wp50/span5.h"
 #include "perfconv/wp50/trans5.h"
 #include "perfconv/wp50/units5.h"
@@ -21,6 +22,7 @@ constexpr uint8_t captionCode = 0x8E;
 constexpr int figureBox = 0;
 constexpr int tableBox = 1;
 constexpr int textBox = 2;
+constexpr int equationBox = 4;  // 5.1
 // Box data bytes that are not box text: the fixed fields up to the caption
 // length (117), and the length, subfunction and code at the end (4).
 constexpr int boxDataOverhead = 121;
@@ -164,9 +166,28 @@ void doWP5box(Perfconv& s)
     int N = static_cast<uint16_t>(getColPos(s, 2));
     if (sub == figureBox || sub == tableBox || sub == textBox)
         doWP5TabFig(s, sub, N);
+    else if (sub == equationBox && s.t5.wp51)
+        doWP51equation(s, N);
     // The group ends where its length says: its data (an equation's, say)
     // and its closing length word may hold the byte 0xDA.
     skipUpTo(s, codeStart + N + variableHead);
+}
+
+void doWP51equation(Perfconv& s, int N)
+{
+    BoxData d = readBoxData(s, N);
+    bool inLine = ifChar(d.anchor) != 0;
+    if (!inLine && s.w.lineStarted())
+        s.w.doSoftReturn();
+    std::string caption;
+    storeCap(s, d.capLeng, caption);
+    putEquation(s, d.textLeng);
+    if (!caption.empty()) {
+        s.w.doSpace();
+        translateCaption(s, caption);
+    }
+    if (!inLine)
+        s.w.doSoftReturn();
 }
 
 void doWP5TabFig(Perfconv& s, int option, int N)

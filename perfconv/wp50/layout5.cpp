@@ -250,14 +250,18 @@ void doWP5def(Perfconv& s)
     switch (sub) {
     case 0: case 1: case 2: case 5: case 6: case 7: case 8: skipData(s); break;
     case 3: case 4: doWP5noteOption(s); break;
-    default:
+    default: {
         // A whole code is skipped by its stored length: dispatched as bytes,
         // a 0x00 byte in its data would end the whole conversion. Anything
-        // else after the subfunction is dispatched as it stands.
-        complain(s, "Unrecognized WordPerfect definition code");
-        if (wholeVariableCode(s, codeStart, definitionCode))
+        // else after the subfunction is dispatched as it stands. 5.1 adds
+        // definitions (a table's among them), which are no fault there.
+        bool whole = wholeVariableCode(s, codeStart, definitionCode);
+        if (!whole || !s.t5.wp51)
+            complain(s, "Unrecognized WordPerfect definition code");
+        if (whole)
             skipData(s);
         break;
+    }
     }
 }
 

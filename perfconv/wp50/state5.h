@@ -8,6 +8,12 @@
 namespace perfconv {
 
 struct Trans5State {
+    // The prefix names 5.1: the codes 5.1 adds are read by their lengths.
+    bool wp51 = false;
+    // The Far-East variant: a printable character is stored as the byte
+    // 0x21 and the character.
+    bool farEast = false;
+
     int rowNum = 1;   // line counter for messages; only a page end resets it
     int pageNum = 1;  // page counter for messages and page selectors
 

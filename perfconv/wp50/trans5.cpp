@@ -10,6 +10,8 @@
 #include "perfconv/wp50/attr5.h"
 #include "perfconv/wp50/box5.h"
 #include "perfconv/wp50/charset5.h"
+#include "perfconv/wp50/codes51.h"
+#include "perfconv/wp50/fareast5.h"
 #include "perfconv/wp50/head5.h"
 #include "perfconv/wp50/layout5.h"
 #include "perfconv/wp50/notes5.h"
@@ -26,13 +28,15 @@ constexpr uint8_t attrOffCode = 0xC4;
 // The first variable-length code the dispatcher does not know.
 constexpr uint8_t firstUnknownVariableCode = 0xDC;
 
-// An unanticipated byte is reported. A whole variable-length code that this
-// translator does not know (later versions write them) is then skipped by its
-// stored length: read as text, its operands, which hold 0x00 bytes, would end
-// the conversion and lose the rest of the document. Anything else goes on
-// with the next byte.
+// An unanticipated byte is reported, unless it is a code of a 5.1 file. A
+// whole variable-length code that this translator does not know (later
+// versions write them) is then skipped by its stored length: read as text,
+// its operands, which hold 0x00 bytes, would end the conversion and lose the
+// rest of the document. Anything else goes on with the next byte.
 void unanticipated(Perfconv& s, uint8_t b)
 {
+    if (doWP51code(s, b))
+        return;
     placeChar(s, b);
     if (b >= firstUnknownVariableCode && wholeVariableCode(s, s.tell() - 1, b))
         skipVariable(s);
@@ -55,7 +59,10 @@ void translate5(Perfconv& s, int16_t ch)
 {
     auto b = static_cast<uint8_t>(ch);
     if (startsTextRun(b)) {
-        placeChar(s, b);
+        if (s.t5.farEast)
+            farEastChar(s, b);
+        else
+            placeChar(s, b);
         return;
     }
     switch (b) {
@@ -84,7 +91,10 @@ void translate5(Perfconv& s, int16_t ch)
     case 0xC2: doWP5Indent(s); break;
     case 0xC3: AttrOn(s); break;
     case 0xC4: attrOff(s); break;
-    case 0xC5: case 0xC7: s.w.findNext(static_cast<char>(b)); break;
+    case 0xC5: case 0xC7:
+        if (!skipWP51fixed(s, b))
+            s.w.findNext(static_cast<char>(b));
+        break;
     case 0xC6: doEndIndent(s); break;
     case 0xD0: doWP5pgFormat(s); break;
     case 0xD1: case 0xD7: case 0xD8: case 0xD9: case 0xDB: skipVariable(s); break;
@@ -102,7 +112,7 @@ void translate5(Perfconv& s, int16_t ch)
 
 void translate5Run(Perfconv& s, int16_t ch)
 {
-    if (startsTextRun(ch))
+    if (startsTextRun(ch) && !s.t5.farEast)
         placeTextRun(s, ch);
     else
         translate5(s, ch);

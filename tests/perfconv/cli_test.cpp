@@ -173,10 +173,12 @@ TEST(Cli, OtherWordPerfectVersionsAreRefused)
 }
 
 // Whatever else starts with 0xFF is read as 5.0: the Far-East variant (file
-// type 0x3A), another product, a short document offset.
+// type 0x3A, whose characters are pairs of 0x21 and the character), another
+// product, a short document offset.
 TEST(Cli, EveryOtherFileStartingWithFFIsReadAsFiveZero)
 {
     std::string far = versionHead(0x3A, 0);
+    far.replace(far.size() - 3, 2, "!H!i");
     std::string product = versionHead(0x0A, 2);
     product[8] = 5;
     std::string shortOffset = versionHead(0x0A, 2).substr(0, 4) + qztest::bytes({8, 0, 0, 0}) + "Hi\n";

@@ -24,10 +24,12 @@ using Names = std::vector<std::string>;
 namespace {
 
 // A small archive: two documents of one folder that share their short
-// output name, one whose name holds a line end, one in a folder below.
+// output name, one whose name holds a line end, one in a folder below, and
+// a picture.
 void makeArchive()
 {
     fs::create_directories("docs/sub");
+    writeFile("docs/picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     writeFile("docs/x.dec", wsDocument("december"));
     writeFile("docs/x.nov", wsDocument("november"));
     writeFile("docs/two\nlines.ws", wsDocument("lines"));
@@ -40,9 +42,13 @@ TEST(Lists, FindPrint0IntoFilesFromWithBaseMirrorsTheTree)
 {
     ScratchDir dir;
     makeArchive();
+    // The picture is counted as a walk counts it, not as a file named on
+    // the command line: no message, no failure.
     ASSERT_EQ(qztest::shell(std::string("find docs -type f -print0 | ") + QZCONV_BIN +
-                            " -q --files-from - -0 --base docs -o out --report r.jsonl"),
+                            " --files-from - -0 --base docs -o out --report r.jsonl 2>err.txt"),
               0);
+    EXPECT_EQ(readFile("err.txt"), "4 converted, 0 with complaints, 0 suspect, 0 failed, 1 skipped (1 not a document)\n");
+    EXPECT_EQ(recordOf(readReport("r.jsonl"), "docs/picture.png")["status"], "not-a-document");
     EXPECT_EQ(filesBelow("out"), (Names{"sub/deep.QZD", "two\nlines.QZD", "x.dec.QZD", "x.nov.QZD"}));
     EXPECT_EQ(readFile("out/two\nlines.QZD"), wsConverted("lines"));
     EXPECT_EQ(readFile("out/x.nov.QZD"), wsConverted("november"));

@@ -1,8 +1,12 @@
-// The pages of the bundled samples in a real browser (headless Chromium):
-// chosen words stand at their line and column as laid out, superscripts in
-// the row above their base, note links reach their notes and back. A
-// screenshot of each page is left in the build folder for a person to look
-// at. The browser reads a copy of each page with a measuring script added.
+// The pages in a real browser (headless Chromium). In the page view of the
+// bundled samples chosen words stand at their line and column as laid out,
+// superscripts in the row above their base, note links reach their notes and
+// back. In both views of every sample and corpus document at 1200 pixels
+// nothing scrolls sideways; in the reading view each page's header stands
+// above its text, superscripts stand on the line of their text and note
+// links lead to their notes and back. A screenshot of each sample page in
+// each view is left in the build folder for a person to look at. The
+// browser reads copies of the pages with a measuring script added.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 
 #include "tests/support/fixtures.h"
 #include "qzview/render.h"
+#include "tests/qzview/converted.h"
 
 namespace fs = std::filesystem;
 using qztest::readFile;
@@ -103,15 +108,17 @@ Layout laidOut(const std::string& sample, const std::string& converter)
     fs::copy_file(source / "samples" / sample, sample, fs::copy_options::overwrite_existing);
     EXPECT_EQ(qztest::shell(converter + " >/dev/null 2>&1"), 0);
     std::string converted = readFile(sample.substr(0, sample.find('.')) + (sample.ends_with(".ws") ? ".QZD" : ".qz"));
-    qzview::Rendering r = qzview::renderHtml(converted, sample);
+    qzview::Rendering r = qzview::renderHtml(converted, sample, qzview::View::page);
     EXPECT_TRUE(r.ok) << r.message;
-    fs::path page = sample + ".html";
-    writeFile(page, r.output);
-
     fs::path shots = fs::path(QZ_BINARY_DIR) / "qzview-screenshots";
     fs::create_directories(shots);
-    EXPECT_EQ(chromium("--window-size=1000,1400 --screenshot=" + (shots / (sample + ".png")).string(), page,
-                       ">/dev/null 2>&1"), 0);
+    for (qzview::View view : {qzview::View::page, qzview::View::reading}) {
+        std::string name = sample + (view == qzview::View::page ? "-page" : "-reading");
+        writeFile(name + ".html", qzview::renderHtml(converted, sample, view).output);
+        EXPECT_EQ(chromium("--window-size=1000,1400 --screenshot=" + (shots / (name + ".png")).string(),
+                           name + ".html", ">/dev/null 2>&1"),
+                  0);
+    }
 
     std::string copy = r.output;
     copy.insert(copy.rfind("</body>"), "<script>\n" + readFile(source / "tests/qzview/browser/measure.js") + "</script>\n");
@@ -192,6 +199,77 @@ const SamplePage samplePages[] = {
      "area", 9, ""},
 };
 
+// What the harness script found in the framed pages.
+struct PageFindings {
+    std::vector<std::vector<std::string>> lines;
+
+    std::vector<std::vector<std::string>> of(const std::string& kind) const
+    {
+        std::vector<std::vector<std::string>> found;
+        for (const auto& f : lines)
+            if (!f.empty() && f[0] == kind)
+                found.push_back(f);
+        return found;
+    }
+};
+
+// Writes both views of every document, frames them 1200 pixels wide in one
+// harness page and lets the browser measure them all at once.
+PageFindings measurePages(const std::vector<qzviewtest::Document>& docs)
+{
+    std::string frames;
+    for (size_t i = 0; i < docs.size(); ++i) {
+        for (qzview::View view : {qzview::View::reading, qzview::View::page}) {
+            std::string file = "p" + std::to_string(i) + (view == qzview::View::page ? "-page.html" : "-reading.html");
+            qzview::Rendering r = qzview::renderHtml(docs[i].quazel, docs[i].name, view);
+            EXPECT_TRUE(r.ok) << docs[i].name;
+            writeFile(file, r.output);
+            std::string name = docs[i].name + (view == qzview::View::page ? " (page)" : " (reading)");
+            frames += "<iframe data-name=\"" + name + "\" src=\"" + file +
+                      "\" style=\"width:1200px;height:700px;border:0;display:block\"></iframe>\n";
+        }
+    }
+    writeFile("harness.html", "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body style=\"margin:0\">\n" +
+                                  frames + "<script>\n" + readFile(source / "tests/qzview/browser/pages.js") +
+                                  "</script>\n</body></html>\n");
+    EXPECT_EQ(chromium("--allow-file-access-from-files --window-size=1300,900 --virtual-time-budget=60000 --dump-dom",
+                       "harness.html", ">dom.html 2>/dev/null"),
+              0);
+    std::string dom = readFile("dom.html");
+    const std::string open = "<pre id=\"measured\">";
+    size_t start = dom.find(open);
+    PageFindings findings;
+    EXPECT_NE(start, std::string::npos) << "the harness script did not run";
+    if (start == std::string::npos)
+        return findings;
+    start += open.size();
+    std::stringstream lines(unescapeHtml(dom.substr(start, dom.find("</pre>", start) - start)));
+    for (std::string line; std::getline(lines, line);)
+        findings.lines.push_back(fields(line));
+    return findings;
+}
+
+// Nothing scrolls sideways; headers stand above their page's text;
+// superscripts on the line of their text; note links reach their notes,
+// which lead back. Returns the findings for the callers' own counts.
+PageFindings expectReadablePages(const std::vector<qzviewtest::Document>& docs)
+{
+    PageFindings f = measurePages(docs);
+    EXPECT_EQ(f.of("page").size(), 2 * docs.size());
+    EXPECT_TRUE(f.of("missing").empty());
+    for (const auto& p : f.of("page"))
+        EXPECT_LE(std::stoi(p[2]), std::stoi(p[3])) << p[1] << " scrolls sideways";
+    for (const auto& o : f.of("order"))
+        EXPECT_LE(std::stoi(o[3]), std::stoi(o[4])) << o[1] << " page " << o[2] << ": header below " << o[5];
+    for (const auto& sup : f.of("sup"))
+        EXPECT_EQ(sup[2], "inline") << sup[1] << ": " << (sup.size() > 3 ? sup[3] : "");
+    for (const auto& l : f.of("link")) {
+        EXPECT_EQ(l[3], "found") << l[1] << " " << l[2];
+        EXPECT_NE(l[4], "no-back") << l[1] << " " << l[2];
+    }
+    return f;
+}
+
 class Browser : public ::testing::TestWithParam<SamplePage> {
 protected:
     void SetUp() override
@@ -215,3 +293,31 @@ TEST_P(Browser, LaysTheSamplePageOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Browser, ::testing::ValuesIn(samplePages));
+
+TEST(BrowserPages, TheSamplesReadWellInBothViews)
+{
+    QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
+    ScratchDir dir;
+    PageFindings f = expectReadablePages(qzviewtest::convertedSamples());
+    // All three samples have headers; letter42 and report50 a note each,
+    // report50 and letter.ws a raised 2.
+    EXPECT_GE(f.of("order").size(), 3u);
+    EXPECT_GE(f.of("sup").size(), 4u);
+    size_t linksBack = 0;
+    for (const auto& l : f.of("link"))
+        linksBack += l[4] == "back" ? 1 : 0;
+    EXPECT_GE(linksBack, 4u);
+}
+
+TEST(BrowserPages, TheCorpusReadsWellInBothViews)
+{
+    QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
+    if (!qzviewtest::haveCorpus())
+        GTEST_SKIP() << "no corpus at " << qzviewtest::corpusDir();
+    ScratchDir dir;
+    std::vector<qzviewtest::Document> docs = qzviewtest::convertedCorpus();
+    PageFindings f = expectReadablePages(docs);
+    EXPECT_GT(docs.size(), 0u);
+    EXPECT_GT(f.of("order").size(), 0u);
+    EXPECT_GT(f.of("link").size(), 0u);
+}

@@ -1,44 +1,28 @@
 // Every bundled sample and every corpus document, converted into a scratch
-// directory, renders in both forms with exit status 0 and nothing marked
-// that the converters did not write.
+// directory, renders in all its forms with nothing marked that the
+// converters did not write, and the views mark the same as the text.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/support/fixtures.h"
 #include "qzview/render.h"
+#include "tests/qzview/converted.h"
 
-namespace fs = std::filesystem;
-using qztest::readFile;
 using qztest::ScratchDir;
 
 namespace {
 
-const fs::path source = QZ_SOURCE_DIR;
-const fs::path corpus = source / ".." / "shared" / "corpus";
-
-// Converts a document with the built converter of its kind; returns the output.
-std::string convert(const fs::path& doc, bool wordStar)
+void expectRenders(const qzviewtest::Document& doc)
 {
-    fs::copy_file(doc, "in.doc", fs::copy_options::overwrite_existing);
-    std::string cmd = wordStar ? std::string(STARCONV_BIN) + " in.doc >/dev/null 2>&1"
-                               : std::string(PERFCONV_BIN) + " in.doc in.QZD 2>/dev/null";
-    EXPECT_EQ(qztest::shell(cmd), 0) << doc;
-    std::string out = readFile("in.QZD");
-    fs::remove("in.QZD");
-    return out;
-}
-
-void expectRenders(const fs::path& doc, bool wordStar)
-{
-    std::string converted = convert(doc, wordStar);
-    qzview::Rendering text = qzview::renderText(converted);
-    qzview::Rendering page = qzview::renderHtml(converted, doc.filename().string());
-    EXPECT_TRUE(text.ok) << doc << ": " << text.message;
-    EXPECT_TRUE(page.ok) << doc << ": " << page.message;
-    EXPECT_EQ(text.message.find("closing"), std::string::npos) << doc << ": " << text.message;
-    EXPECT_EQ(page.output.rfind("<!DOCTYPE html>", 0), 0u) << doc;
+    qzview::Rendering text = qzview::renderText(doc.quazel);
+    EXPECT_TRUE(text.ok) << doc.name << ": " << text.message;
+    EXPECT_EQ(text.message.find("closing"), std::string::npos) << doc.name << ": " << text.message;
+    for (qzview::View view : {qzview::View::reading, qzview::View::page}) {
+        qzview::Rendering page = qzview::renderHtml(doc.quazel, doc.name, view);
+        EXPECT_TRUE(page.ok) << doc.name << ": " << page.message;
+        EXPECT_EQ(page.message, text.message) << doc.name;
+        EXPECT_EQ(page.output.rfind("<!DOCTYPE html>", 0), 0u) << doc.name;
+    }
 }
 
 }  // namespace
@@ -46,22 +30,17 @@ void expectRenders(const fs::path& doc, bool wordStar)
 TEST(QzviewCorpus, TheSamplesRender)
 {
     ScratchDir dir;
-    expectRenders(source / "samples" / "letter42.wp", false);
-    expectRenders(source / "samples" / "report50.wp", false);
-    expectRenders(source / "samples" / "letter.ws", true);
+    for (const qzviewtest::Document& doc : qzviewtest::convertedSamples())
+        expectRenders(doc);
 }
 
 TEST(QzviewCorpus, EveryCorpusDocumentRenders)
 {
-    if (!fs::is_directory(corpus))
-        GTEST_SKIP() << "no corpus at " << corpus;
+    if (!qzviewtest::haveCorpus())
+        GTEST_SKIP() << "no corpus at " << qzviewtest::corpusDir();
     ScratchDir dir;
-    size_t count = 0;
-    for (const char* kind : {"wp42", "wp50", "ws"}) {
-        for (const auto& e : fs::directory_iterator(corpus / kind)) {
-            expectRenders(e.path(), std::string(kind) == "ws");
-            ++count;
-        }
-    }
-    EXPECT_GT(count, 0u);
+    std::vector<qzviewtest::Document> docs = qzviewtest::convertedCorpus();
+    for (const qzviewtest::Document& doc : docs)
+        expectRenders(doc);
+    EXPECT_GT(docs.size(), 0u);
 }

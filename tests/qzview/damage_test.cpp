@@ -74,10 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkedText, ::testing::ValuesIn(markedCases));
 
 TEST(Damage, APageMarksWhatItCouldNotRead)
 {
-    qzview::Rendering r = qzview::renderHtml("\\1qz\r\n\\+\r\na\\Qb\r\n", "t");
-    EXPECT_TRUE(r.ok);
-    EXPECT_NE(r.output.find("<span class=\"bad\" title=\"unknown escape 0x5C 0x51\">\uFFFD</span>"), std::string::npos);
-    EXPECT_NE(r.output.find("1 section ends without its closing \\= line"), std::string::npos);
+    for (qzview::View view : {qzview::View::page, qzview::View::reading}) {
+        qzview::Rendering r = qzview::renderHtml("\\1qz\r\n\\+\r\na\\Qb\r\n", "t", view);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.message, "1 byte or escape could not be read; it is marked; 1 section ends without its closing \\= line");
+        EXPECT_NE(r.output.find("<span class=\"bad\" title=\"unknown escape 0x5C 0x51\">\uFFFD</span>"), std::string::npos);
+        EXPECT_NE(r.output.find("1 section ends without its closing \\= line"), std::string::npos);
+    }
 }
 
 TEST(Damage, AVeryLongLineIsReadWhole)
@@ -87,8 +90,10 @@ TEST(Damage, AVeryLongLineIsReadWhole)
     qzview::Rendering r = qzview::renderText("\\1qz\r\n\\+\r\n" + line + "\r\n\\=\r\n");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.output.size(), n + 1);
-    qzview::Rendering h = qzview::renderHtml("\\1qz\r\n\\+\r\n" + line + "\\4" + line + "\r\n\\=\r\n", "t");
-    EXPECT_GT(h.output.size(), 2 * n);
+    for (qzview::View view : {qzview::View::page, qzview::View::reading}) {
+        qzview::Rendering h = qzview::renderHtml("\\1qz\r\n\\+\r\n" + line + "\\4" + line + "\r\n\\=\r\n", "t", view);
+        EXPECT_GT(h.output.size(), 2 * n);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ Looks looksIn(const std::string& trace)
     for (std::string line; std::getline(in, line);) {
         // strace -f puts the process number first.
         std::string call = line.substr(line.find_first_not_of("0123456789 "));
-        if (call.starts_with("readlink"))
+        // A program linked statically has the C library read its own
+        // name from /proc at start: that looks at no file of the run.
+        if (call.starts_with("readlink") && call.find("\"/proc/self/exe\"") == std::string::npos)
             ++l.linksRead;
         const bool stat = call.starts_with("newfstatat(") || call.starts_with("statx(") || call.starts_with("stat(") ||
                           call.starts_with("lstat(");

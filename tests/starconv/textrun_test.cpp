@@ -50,3 +50,31 @@ TEST(StarconvTextRuns, TrickModeWordsAreCutAtTheBufferSize)
         EXPECT_EQ(run.output, header() + crlfLines({"\\+", "", "\\+", text, "\\="})) << before;
     }
 }
+
+TEST(StarconvTextRuns, TrickModeFindsEveryMacroTheRunsHold)
+{
+    // The runs of text are searched for the macros' first bytes many at a
+    // time; where there are more first bytes than the search holds, one at
+    // a time. Either way every match is found: past the sixteenth byte, at
+    // the last bytes of a run, by bit 7 cleared, and for one-byte words.
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string macros;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"past sixteen bytes", " xxxxxxxxxxxxxxxxxxxxalpha yy", "alpha 7 a", " xxxxxxxxxxxxxxxxxxxx\\7a\\1 yy"},
+        {"word with a control code", " xab\x13" "c", "ab\\19 7 z", " x\\7z\\1c"},
+        {"run ends inside a word", " xab\x02" "d", "abc 7 z", " xab\\4d"},
+        {"last byte of a run", " xyq\x02" "d", "qr 7 z", " xyq\\4d"},
+        {"bit 7 set", " x\xE1lpha", "alpha 7 a", " x\\7a\\1"},
+        {"one-byte word", " aqq", "q 6 Q", " a\\6Q\\1\\6Q\\1"},
+        {"more first bytes than the search holds", " xaaybbzccwddveeu", "aa 7 1 bb 7 2 cc 7 3 dd 7 4 ee 7 5",
+         " x\\71\\1y\\72\\1z\\73\\1w\\74\\1v\\75\\1u"},
+    };
+    for (const Case& c : cases) {
+        auto run = startest::convertTrick(c.document, c.macros);
+        EXPECT_EQ(run.output, header() + crlfLines({"\\+", c.line, "\\="})) << c.name;
+    }
+}

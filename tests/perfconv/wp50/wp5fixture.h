@@ -27,6 +27,17 @@ inline std::string wp5(std::string_view body)
     return p + std::string(body);
 }
 
+// A document whose prefix names WordPerfect 5.1 (product 1, file type 0x0A,
+// major version 0, minor version 1), or the Far-East 5.1 variant (file type
+// 0x3A), and then the body.
+inline std::string wp51(std::string_view body, int fileType = 0x0A)
+{
+    std::string p = "\xFFWPC";
+    p += bytes({16, 0, 0, 0, 1, fileType, 0, 1, 0, 0, 0, 0});
+    return p + std::string(body);
+}
+inline std::string wp51FarEast(std::string_view body) { return wp51(body, 0x3A); }
+
 // The converted document: the header, the given lines, the group end.
 inline std::string doc(std::initializer_list<std::string_view> lines)
 {

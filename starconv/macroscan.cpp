@@ -1,0 +1,125 @@
+// The search for where a trick macro may begin in a run of text.
+
+#include "starconv/macroscan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "starconv/starconv.h"
+
+namespace starconv {
+
+namespace {
+
+// Sixteen bytes side by side; the compiler's vector extension, which gives
+// the target's vector instructions or, lacking them, plain code.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+constexpr size_t width = sizeof(Bytes);
+// The result of comparing two of them: each byte all ones where the
+// comparison holds, else 0.
+using Flags = signed char __attribute__((vector_size(16)));
+
+// An unused slot looks for this byte; no byte with bit 7 cleared is it.
+constexpr uint8_t noByte = 0x80;
+
+Bytes load(const char* p)
+{
+    Bytes x;
+    std::memcpy(&x, p, sizeof x);
+    return x & OFFHIGHBIT;
+}
+
+// The position of the first byte of a comparison's result that is set, or
+// `width`.
+size_t firstSet(Flags flags)
+{
+    std::array<uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &flags, sizeof flags);
+    if (halves[0] != 0)
+        return static_cast<size_t>(std::countr_zero(halves[0]) / 8);
+    if (halves[1] != 0)
+        return 8 + static_cast<size_t>(std::countr_zero(halves[1]) / 8);
+    return width;
+}
+
+}  // namespace
+
+void MacroScan::build(std::span<const trickmacro> macros)
+{
+    *this = MacroScan{};
+    for (auto& p : prefix_)
+        p.fill(noByte);
+    size_t used = 0;
+    for (const trickmacro& m : macros) {
+        if (m.word.empty())
+            continue;
+        start_[static_cast<uint8_t>(m.word[0])] = true;
+        std::array<uint8_t, prefixMax> p{};
+        std::array<bool, prefixMax> c{};
+        for (size_t k = 0; k < prefixMax; ++k) {
+            c[k] = k < m.word.size();
+            p[k] = c[k] ? static_cast<uint8_t>(m.word[k]) : 0;
+        }
+        bool known = false;
+        for (size_t i = 0; i < used; ++i)
+            known = known || (prefix_[i] == p && compared_[i] == c);
+        if (known)
+            continue;
+        if (used == slots) {
+            bySlots_ = false;
+            continue;
+        }
+        prefix_[used] = p;
+        compared_[used++] = c;
+    }
+    for (size_t s = 0; s < slots; ++s) {
+        for (size_t k = 0; k < prefixMax; ++k) {
+            want_[s][k].fill(prefix_[s][k]);
+            always_[s][k].fill(compared_[s][k] ? 0 : 0xFF);
+        }
+    }
+}
+
+size_t MacroScan::next(std::string_view text, size_t from) const
+{
+    if (!bySlots_)
+        return nextByByte(text, from);
+    std::array<std::array<Bytes, prefixMax>, slots> want{};
+    std::array<std::array<Flags, prefixMax>, slots> always{};
+    std::memcpy(want.data(), want_.data(), sizeof want);
+    std::memcpy(always.data(), always_.data(), sizeof always);
+    const char* t = text.data();
+    size_t i = from;
+    // Each step reads the sixteen bytes and the two after them, where the
+    // words that begin in the last of the sixteen go on.
+    while (text.size() - i >= width + prefixMax - 1) {
+        std::array<Bytes, prefixMax> at{};
+        for (size_t k = 0; k < prefixMax; ++k)
+            at[k] = load(t + i + k);
+        Flags flags = (at[0] < 0x20) | (at[0] == 0x7F) | (at[0] == 0x5C);
+        for (size_t s = 0; s < slots; ++s) {
+            Flags hit = at[0] == want[s][0];
+            for (size_t k = 1; k < prefixMax; ++k)
+                hit &= (at[k] == want[s][k]) | always[s][k];
+            flags |= hit;
+        }
+        size_t first = firstSet(flags);
+        if (first < width)
+            return i + first;
+        i += width;
+    }
+    return nextByByte(text, i);
+}
+
+size_t MacroScan::nextByByte(std::string_view text, size_t from) const
+{
+    for (size_t i = from; i < text.size(); ++i) {
+        auto b = static_cast<uint8_t>(text[i]);
+        if (!isRunText(b) || startsAMacro(static_cast<char>(b & OFFHIGHBIT)))
+            return i;
+    }
+    return text.size();
+}
+
+}  // namespace starconv
