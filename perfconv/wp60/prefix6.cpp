@@ -25,7 +25,7 @@ uint32_t le32(const unsigned char* p) { return le16(p) | static_cast<uint32_t>(l
 
 bool readExact(Perfconv& s, int64_t pos, unsigned char* to, size_t n)
 {
-    return s.inFile.readAt(pos, reinterpret_cast<char*>(to), n) == n;
+    return fileOf(s).readAt(pos, reinterpret_cast<char*>(to), n) == n;
 }
 
 // Whether the file holds the byte just before end.
@@ -36,6 +36,8 @@ bool reaches(Perfconv& s, int64_t end)
 }
 
 }  // namespace
+
+qz::ByteReader& fileOf(Perfconv& s) { return s.t6.file != nullptr ? *s.t6.file : s.inFile; }
 
 Prefix6 readPrefix6(Perfconv& s)
 {
