@@ -2,6 +2,7 @@
 # that convert generated documents.
 if(NOT TARGET qzgen_lib)
   add_library(qzgen_lib STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/bomb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/docgen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/prose.cpp

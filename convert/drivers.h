@@ -1,18 +1,17 @@
 #pragma once
-// The library's side of the two converters: each runs one conversion on
-// fresh state and returns the output document's bytes, or writes them to
-// the caller's descriptor. A fatal error goes to the sink and unwinds as
-// qz::Fatal.
+// The library's side of the two converters: each runs the program's run
+// sequence on fresh state, with the library's ends, and returns the output
+// document's bytes, or writes them to the caller's descriptor. A fatal
+// error goes to the sink and unwinds as qz::Fatal.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "host/host.h"
 #include "io/stream.h"
 #include "qz/convert.h"
 #include "writer/diagnostics.h"
-#include "writer/host.h"
-#include "writer/writer.h"
 
 namespace qz::convert_detail {
 
@@ -33,19 +32,27 @@ struct Target {
 // Where the groups' streams live: in memory, unless the document goes to a
 // descriptor and its input is larger than the options keep in memory.
 TempPlace tempsFor(const Source& in, const Target& out, const Options& options);
-// Opens the output stream on the target; a descriptor that cannot be taken
-// is fatal.
-void openTarget(TextStream& outFile, const Target& out, WriterHost& host);
-// Opens the reader on the source with the deadline of the options; a file
-// that cannot be opened is fatal.
-void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host);
-// Room for the main text of the document read from the source, which the
-// output takes over at the end: twice the input's size, as margins and
-// escapes make the text longer (up to a limit).
-void reserveMainText(Writer& w, const Source& in);
-// After the translation: an input that ended at the deadline, or at a read
-// error, is fatal, for the document would be cut off there.
-void checkInput(const ByteReader& reader, const Source& in, WriterHost& host);
+// The library's ends of a run: the source as the input, named by its path
+// (or "input"), and the target as the output, named "output"; the main
+// text's stream is given room for the document before the translation,
+// and every stream is held to the output limit of the options (or the
+// default one for the source). A run that fails for the limit, or for a
+// write, says so with the system's reason.
+class LibraryEnds final : public RunEnds {
+public:
+    LibraryEnds(const Source& in, const Target& out, const Options& options) : in_(in), out_(out), options_(options) {}
+    void openInput(ConverterHost& host) override;
+    void openOutput(ConverterHost& host) override;
+    void begin(ConverterHost& host) override;
+    void abandon(ConverterHost& host) override;
+
+private:
+    const Source& in_;
+    const Target& out_;
+    const Options& options_;
+    // Outlives the run's streams, which are held to it.
+    OutputLimit limit_;
+};
 
 // The document's bytes; none when it went to a descriptor.
 std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink);

@@ -1,5 +1,5 @@
-// A perfconv conversion in the running process: the options of -m, -t and
-// -s, the input from the source, then the program's translation and merge.
+// A perfconv conversion in the running process: perfconv's run sequence
+// with the library's options and ends.
 
 #include <ostream>
 
@@ -11,25 +11,9 @@ namespace qz::convert_detail {
 std::string runPerfconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
-    perfconv::Options opt;
-    // -m takes a 16-bit value.
-    opt.MarginOffset = static_cast<int16_t>(options.margin);
-    opt.Truncate = options.wholeLines ? 1 : 0;
-    opt.SummaryComment = options.summary ? 1 : 0;
-    opt.otherWordPerfectAs50 = options.otherWordPerfectAs50;
-    perfconv::Perfconv s({nowhere, tempsFor(in, out, options), &sink}, opt);
-    s.inName = in.name();
-    openSource(s.inFile, in, options, s);
-    if (!options.otherWordPerfectAs50)
-        perfconv::refuseOtherVersions(s);
-    s.outName = "output";
-    openTarget(s.outFile, out, s);
-    perfconv::openTemps(s);
-    reserveMainText(s.w, in);
-    perfconv::translate(s);
-    checkInput(s.inFile, in, s);
-    s.w.mergeFiles(s.outFile, s.outName);
-    return s.outFile.takeMemory();
+    LibraryEnds ends(in, out, options);
+    return perfconv::convertDocument({nowhere, tempsFor(in, out, options), &sink}, perfconv::optionsOf(options),
+                                     ends);
 }
 
 }  // namespace qz::convert_detail

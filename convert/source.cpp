@@ -1,5 +1,5 @@
-// Opening a conversion's input and its output, and telling, at its end,
-// whether the input was read whole.
+// The library's ends of a run: opening a conversion's input and its output,
+// and where the groups' streams live.
 
 #include <algorithm>
 #include <cerrno>
@@ -37,42 +37,61 @@ TempPlace tempsFor(const Source& in, const Target& out, const Options& options)
     return size && *size <= options.groupsInMemoryUpTo ? TempPlace::memory : TempPlace::anonymous;
 }
 
-void openTarget(TextStream& outFile, const Target& out, WriterHost& host)
+void LibraryEnds::openInput(ConverterHost& host)
 {
-    if (!out.fd) {
-        outFile.createMemory();
+    host.inName = in_.name();
+    if (!in_.path)
+        host.inFile.openView(in_.bytes);
+    else if (!host.inFile.openUncopied(*in_.path))
+        host.croak("can't open", *in_.path + ": " + std::error_code(errno, std::generic_category()).message());
+    host.inFile.setDeadline(options_.deadline);
+}
+
+void LibraryEnds::openOutput(ConverterHost& host)
+{
+    host.outName = "output";
+    if (!out_.fd) {
+        host.outFile.createMemory();
         return;
     }
     // The stream closes what it writes, so it writes a copy of the caller's
     // descriptor, which stays open.
-    if (!outFile.adopt(fcntl(*out.fd, F_DUPFD_CLOEXEC, 0), false))
+    if (!host.outFile.adopt(fcntl(*out_.fd, F_DUPFD_CLOEXEC, 0), false))
         host.croak("can't write", "output: " + std::error_code(errno, std::generic_category()).message());
 }
 
-void openSource(ByteReader& reader, const Source& in, const Options& options, WriterHost& host)
-{
-    if (!in.path)
-        reader.openView(in.bytes);
-    else if (!reader.openUncopied(*in.path))
-        host.croak("can't open", *in.path + ": " + std::error_code(errno, std::generic_category()).message());
-    reader.setDeadline(options.deadline);
-}
-
-void reserveMainText(Writer& w, const Source& in)
+// Room for the main text of the document read from the source, which the
+// output takes over at the end: twice the input's size, as margins and
+// escapes make the text longer (up to a limit).
+void LibraryEnds::begin(ConverterHost& host)
 {
     constexpr std::uintmax_t slack = 1 << 12;
     // Past this the text grows as it comes.
     constexpr std::uintmax_t most = std::uintmax_t{1} << 30;
-    if (std::optional<std::uintmax_t> size = sourceSize(in))
-        w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
+    std::optional<std::uintmax_t> size = sourceSize(in_);
+    if (size)
+        host.w.reserveStream(MAIN, static_cast<size_t>(std::min(2 * *size + slack, most)));
+    constexpr std::uint64_t leastDefault = std::uint64_t{1} << 30;
+    constexpr std::uint64_t growthDefault = 1000;
+    limit_.most = options_.maxOutput.value_or(std::max(leastDefault, growthDefault * size.value_or(0)));
+    host.w.limitStreams(&limit_);
+    host.outFile.setLimit(&limit_);
+    host.inFile.stopPast(&limit_);
 }
 
-void checkInput(const ByteReader& reader, const Source& in, WriterHost& host)
+void LibraryEnds::abandon(ConverterHost& host)
 {
-    if (reader.expired())
-        host.croak("timed out", "");
-    if (reader.failed())
-        host.croak("can't read", in.name());
+    if (limit_.passed)
+        host.croak("output past its limit of", std::to_string(limit_.most) + " bytes");
+    std::string_view name = "output";
+    int error = host.outFile.errorCode();
+    for (const Writer::GroupTemp& t : host.w.groupTemps())
+        if (error == 0 && host.w.groupOf(t.g).file.errorCode() != 0) {
+            error = host.w.groupOf(t.g).file.errorCode();
+            name = t.kind;
+        }
+    if (error != 0)
+        host.croak("can't write", std::string(name) + ": " + std::error_code(error, std::generic_category()).message());
 }
 
 }  // namespace qz::convert_detail

@@ -1,35 +1,19 @@
-// A starconv conversion in the running process: plain mode, or trick mode
-// with the trick macro file's bytes, each small or not, then the program's
-// merge.
+// A starconv conversion in the running process: starconv's run sequence
+// with the library's options and ends.
 
 #include <ostream>
 
 #include "convert/drivers.h"
 #include "starconv/starconv.h"
-#include "starconv/trick.h"
 
 namespace qz::convert_detail {
 
 std::string runStarconv(const Source& in, const Target& out, const Options& options, DiagnosticSink& sink)
 {
     std::ostream nowhere(nullptr);
-    starconv::Starconv s({nowhere, nowhere, tempsFor(in, out, options), &sink});
-    s.Ssmallset = options.smallScripts ? 1 : 0;
-    openSource(s.inFile, in, options, s);
-    s.outName = "output";
-    openTarget(s.outFile, out, s);
-    starconv::ws_initVars(s);
-    starconv::ws_openTemps(s);
-    reserveMainText(s.w, in);
-    if (options.trickMacros) {
-        starconv::readtrickBytes(s, *options.trickMacros);
-        starconv::wstrickloop(s);
-    } else {
-        starconv::wsregulartran(s);
-    }
-    checkInput(s.inFile, in, s);
-    starconv::ws_mergeFiles(s);
-    return s.outFile.takeMemory();
+    LibraryEnds ends(in, out, options);
+    return starconv::convertDocument({nowhere, nowhere, tempsFor(in, out, options), &sink},
+                                     starconv::optionsOf(options), ends);
 }
 
 }  // namespace qz::convert_detail

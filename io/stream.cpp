@@ -30,6 +30,8 @@ bool ByteReader::openFile(const std::string& name, bool copyUnseekable)
     struct stat st {};
     if (fstat(fileno(file_.get()), &st) == 0)
         id_ = FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    if (S_ISREG(st.st_mode))
+        opened_ = st;
     if (copyUnseekable && !S_ISREG(st.st_mode))
         failed_ = !spool();
     // The reader reads whole blocks into a buffer of its own.
@@ -73,6 +75,7 @@ void ByteReader::startOver()
     file_.reset();
     view_.reset();
     id_.reset();
+    opened_.reset();
     buf_.clear();
     next_ = 0;
     bufStart_ = 0;
@@ -80,6 +83,17 @@ void ByteReader::startOver()
     ended_ = false;
     failed_ = false;
     expired_ = false;
+}
+
+std::optional<std::string> ByteReader::changeSinceOpen() const
+{
+    struct stat now {};
+    if (!opened_ || !file_ || fstat(fileno(file_.get()), &now) != 0)
+        return std::nullopt;
+    if (now.st_size == opened_->st_size && now.st_mtim.tv_sec == opened_->st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == opened_->st_mtim.tv_nsec)
+        return std::nullopt;
+    return std::to_string(opened_->st_size) + " bytes when opened, " + std::to_string(now.st_size) + " now";
 }
 
 bool ByteReader::deadlinePassed()
@@ -102,7 +116,7 @@ bool ByteReader::refill()
 {
     // Once the end of a file is met it is not asked for again (a seek
     // starts over).
-    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed())
+    if ((!file_ && !view_) || (file_ && std::feof(file_.get())) || deadlinePassed() || (limit_ && limit_->passed))
         return false;
     bufStart_ += static_cast<int64_t>(buf_.size());
     size_t n = 0;
@@ -183,7 +197,9 @@ bool TextStream::opened(std::FILE* f)
     inMemory_ = false;
     used_ = capacity_;
     ok_ = true;
+    error_ = 0;
     filled_ = true;
+    held_ = 0;
     if (!file_)
         return false;
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -244,6 +260,7 @@ std::optional<FileId> TextStream::id() const
 
 bool TextStream::empty()
 {
+    held_ = 0;
     if (inMemory_) {
         used_ = 0;
         memory_.clear();
@@ -264,7 +281,7 @@ bool TextStream::empty()
     // refuses with EINVAL and is left as it is.
     if (ftruncate(fileno(file_.get()), 0) != 0) {
         bool other = errno == EINVAL;
-        ok_ = ok_ && other;
+        fail(other);
         return other;
     }
     filled_ = false;
@@ -283,7 +300,7 @@ void TextStream::discard()
         empty();
 }
 
-bool TextStream::createMemory()
+bool TextStream::createMemory(size_t spillPast)
 {
     file_.reset();
     kept_ = false;
@@ -291,6 +308,9 @@ bool TextStream::createMemory()
     memory_.clear();
     readPos_ = 0;
     ok_ = true;
+    error_ = 0;
+    held_ = 0;
+    spillPast_ = spillPast;
     makeRoom(memoryBufferSize);
     return true;
 }
@@ -298,7 +318,45 @@ bool TextStream::createMemory()
 void TextStream::reserveMemory(size_t n)
 {
     if (inMemory_)
-        memory_.reserve(n);
+        memory_.reserve(std::min(n, spillPast_));
+}
+
+void TextStream::fail(bool ok)
+{
+    if (!ok && ok_)
+        error_ = errno;
+    ok_ = ok_ && ok;
+}
+
+bool TextStream::admit(size_t n)
+{
+    if (!limit_)
+        return true;
+    if (limit_->passed || held_ + n > limit_->most) {
+        limit_->passed = true;
+        errno = EFBIG;
+        fail(false);
+        return false;
+    }
+    held_ += n;
+    return true;
+}
+
+void TextStream::spill()
+{
+    FilePtr f(std::tmpfile());
+    if (!f || std::fwrite(memory_.data(), 1, memory_.size(), f.get()) != memory_.size()) {
+        fail(false);
+        memory_.clear();
+        return;
+    }
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    std::string().swap(memory_);
+    file_ = std::move(f);
+    inMemory_ = false;
+    filled_ = true;
+    readPos_ = 0;
+    makeRoom(bufferSize);
 }
 
 std::string TextStream::takeMemory()
@@ -312,13 +370,19 @@ void TextStream::drain()
 {
     if (!isOpen() || used_ == 0)
         return;
-    if (inMemory_) {
-        memory_.append(buffer_.get(), used_);
+    if (!admit(used_)) {
         used_ = 0;
         return;
     }
+    if (inMemory_) {
+        memory_.append(buffer_.get(), used_);
+        used_ = 0;
+        if (memory_.size() > spillPast_)
+            spill();
+        return;
+    }
     if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
-        ok_ = false;
+        fail(false);
     used_ = 0;
     filled_ = true;
 }
@@ -363,7 +427,7 @@ void TextStream::rewind()
     if (!file_)
         return;
     if (std::fflush(file_.get()) != 0)
-        ok_ = false;
+        fail(false);
     std::rewind(file_.get());
 }
 
@@ -396,6 +460,10 @@ bool TextStream::appendWhole(TextStream& src)
         return true;
     if (inMemory_ && src.inMemory_) {
         drain();
+        if (!admit(src.memory_.size())) {
+            src.memory_.clear();
+            return true;
+        }
         if (src.memory_.size() > memory_.size()) {
             src.memory_.insert(0, memory_);
             memory_.swap(src.memory_);
@@ -425,13 +493,15 @@ bool TextStream::close()
     inMemory_ = false;
     if (!file_)
         return ok_;
-    ok_ = ok_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()))
+        fail(false);
     // A stream whose bytes did not all arrive stays open, so that discard
     // can still empty its file.
     if (!ok_)
         return false;
     used_ = capacity_;
-    ok_ = std::fclose(file_.release()) == 0;
+    if (std::fclose(file_.release()) != 0)
+        fail(false);
     return ok_;
 }
 

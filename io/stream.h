@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <sys/stat.h>
 
 #include "io/identity.h"
 
@@ -31,6 +32,15 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The most bytes any one stream of a conversion may hold, shared by the
+// conversion's streams and its reader: a stream that would pass it drops
+// the bytes and sets passed, and the reader then ends the input, so that a
+// document that grows without end stops soon after its output is too large.
+struct OutputLimit {
+    uint64_t most = UINT64_MAX;
+    bool passed = false;
+};
 
 // Reads an input document byte by byte through a large buffer. Tells the end
 // of the input apart from a 0x00 byte, takes one byte back, and can tell and
@@ -55,9 +65,15 @@ public:
     // there and expired() is set: a document that takes too long stops
     // within a block of where it stood.
     void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
+    // Once the limit is passed the input ends where the next block is due.
+    void stopPast(const OutputLimit* limit) { limit_ = limit; }
     bool expired() const { return expired_; }
     // The file opened by name, as it was before any copy; none for memory.
     const std::optional<FileId>& id() const { return id_; }
+    // How a regular file opened by name differs now from when it was opened
+    // ("N bytes when opened, M now"), as when it was cut short or rewritten
+    // while it was read; none when it is as it was (or is no such file).
+    std::optional<std::string> changeSinceOpen() const;
 
     // The next byte, 0 to 255, or -1 at the end of the input.
     int get()
@@ -194,6 +210,7 @@ private:
     FilePtr file_;
     std::optional<std::string_view> view_;  // the bytes of openView
     std::optional<FileId> id_;
+    std::optional<struct stat> opened_;  // a regular file as it was at open
     std::vector<char> buf_;
     size_t next_ = 0;
     int64_t bufStart_ = 0;  // file offset of buf_[0]
@@ -202,6 +219,7 @@ private:
     bool failed_ = false;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     bool expired_ = false;
+    const OutputLimit* limit_ = nullptr;
 };
 
 // A stream written as DOS text: each line end (0x0A) goes out as CR LF.
@@ -231,8 +249,12 @@ public:
     // Opens an unnamed temporary file for writing and reading.
     bool createAnonymous();
     // Opens a stream that keeps everything written in memory; it can be
-    // read back like a file, and its bytes taken when it is done.
-    bool createMemory();
+    // read back like a file, and its bytes taken when it is done. Past
+    // spillPast bytes it moves them into an unnamed temporary file and goes
+    // on as a file stream, so that its memory stays bounded.
+    bool createMemory(size_t spillPast = SIZE_MAX);
+    // Holds the stream to the limit from now on (none: no limit).
+    void setLimit(OutputLimit* limit) { limit_ = limit; }
     // Makes room in a memory stream for n bytes in all, so that a large
     // document is not copied as it grows; memory not written is not used.
     void reserveMemory(size_t n);
@@ -266,6 +288,8 @@ public:
     void putLineEnd() { putRaw("\r\n"); }
 
     bool ok() const { return ok_; }
+    // The system's error number of the first write that failed; 0 when none did.
+    int errorCode() const { return error_; }
     // Writes out what is gathered and goes back to the start for reading.
     void rewind();
     // Reads up to n bytes; returns how many were read.
@@ -291,6 +315,13 @@ private:
     // An empty buffer of `capacity` bytes.
     void makeRoom(size_t capacity);
     void drain();
+    // Marks the stream failed unless ok, keeping errno of its first failure.
+    void fail(bool ok);
+    // Counts n more bytes against the limit; false, and the limit marked
+    // passed, when they would pass it.
+    bool admit(size_t n);
+    // A memory stream's bytes moved into an unnamed temporary file.
+    void spill();
     // The bytes that do not fit in what is left of the buffer.
     void putLarge(std::string_view bytes);
 
@@ -312,6 +343,10 @@ private:
     bool inMemory_ = false;
     std::string memory_;
     size_t readPos_ = 0;
+    size_t spillPast_ = SIZE_MAX;
+    OutputLimit* limit_ = nullptr;
+    uint64_t held_ = 0;  // the bytes counted against the limit
+    int error_ = 0;
 };
 
 }  // namespace qz

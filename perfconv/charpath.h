@@ -24,10 +24,10 @@ inline bool startsTextRun(int16_t ch)
 // flag.
 inline void switchBackFont(Perfconv& s)
 {
-    if (s.t5.extendContinue == 0)
+    if (s.shared.extendContinue == 0)
         return;
     s.w.emitFontChange(s.w.currentFont());
-    s.t5.extendContinue = 0;
+    s.shared.extendContinue = 0;
 }
 
 // placeTextRun where an extended character's font is pending: the row
@@ -47,7 +47,7 @@ void placeChar(Perfconv& s, uint8_t b);
 // this spares a dispatch for every letter and every blank between words.
 inline void placeTextRun(Perfconv& s, int16_t ch)
 {
-    if (s.t5.extendContinue != 0) {
+    if (s.shared.extendContinue != 0) {
         placeTextRunAfterFont(s, ch);
         return;
     }

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "writer/host.h"
 
@@ -44,10 +43,7 @@ T parseDecimal(const std::string& arg, size_t i)
     int64_t v = 0;
     for (; i < arg.size() && isDigit(arg[i]); ++i)
         v = std::min<int64_t>(v * 10 + (arg[i] - '0'), int64_t{1} << 40);
-    if (negative)
-        v = -v;
-    v = std::clamp<int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-    return static_cast<T>(v);
+    return heldIn<T>(negative ? -v : v);
 }
 
 // A decimal floating-point number: blanks, sign, digits, decimal point and

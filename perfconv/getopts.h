@@ -3,7 +3,9 @@
 // kind of value it takes, whether the letter's case matters, the variable
 // that receives the value and its description in the usage listing.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -32,6 +34,14 @@ struct optEntry {
     optVariable variable;
     const char* errmsg;  // the description in the usage listing
 };
+
+// A number held within the range of an option variable of type T, as a
+// number option of the command line is read: beyond it, the nearest end.
+template <typename T>
+T heldIn(int64_t v)
+{
+    return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
 
 struct optTable {
     const optEntry* rows;

@@ -21,12 +21,8 @@ void SkipBytes(Perfconv& s, int num)
 
 void complain(Perfconv& s, std::string_view st)
 {
-    if (s.shared.format == Format::wp50)
-        s.errorMsg(st, s.t5.rowNum, s.t5.pageNum);
-    else if (s.shared.format == Format::wp6)
-        s.errorMsg(st, s.t6.rowNum, s.t6.pageNum);
-    else
-        s.errorMsg(st, s.w.rowNum(), s.w.pageNum());
+    MessagePlace place = s.shared.placeOf(s);
+    s.errorMsg(st, place.row, place.page);
 }
 
 }  // namespace perfconv

@@ -20,8 +20,8 @@ void SkipBytes(Perfconv& s, int num);
 // shifts every absolute column by MarginOffset - 10.
 inline int wpColumn(const Perfconv& s, int column) { return column + s.opt.MarginOffset - 10; }
 
-// A complaint with the row and page counters of the translator in use: the
-// writer's for 4.2, the 5.0 translator's own for 5.0.
+// A complaint with the row and page counters of the translator that reads
+// the document.
 void complain(Perfconv& s, std::string_view st);
 
 }  // namespace perfconv

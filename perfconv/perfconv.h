@@ -9,14 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "io/stream.h"
+#include "host/host.h"
 #include "perfconv/shared.h"
 #include "perfconv/wp42/state4.h"
 #include "perfconv/wp50/state5.h"
 #include "perfconv/wp60/state6.h"
-#include "writer/complaints.h"
 #include "writer/diagnostics.h"
 #include "writer/writer.h"
+
+namespace qz {
+struct Options;
+}
 
 namespace perfconv {
 
@@ -28,7 +31,8 @@ struct RunEnv {
     qz::DiagnosticSink* sink = nullptr;
 };
 
-// The option variables, set by getopts before the run's state is made.
+// The options of one run, from the command line (commandLine) or from the
+// library's options (optionsOf), before the run's state is made.
 struct Options {
     int16_t MarginOffset = 10;
     int16_t Truncate = 0;
@@ -38,11 +42,18 @@ struct Options {
     bool otherWordPerfectAs50 = false;
 };
 
+// The banner, then the options applied and the file names gathered into
+// args; throws qz::Fatal with the usage text or the option listing.
+Options commandLine(std::vector<std::string>& args, std::ostream& err);
+// The same options from the library's: each value as the command line
+// would hold the same number.
+Options optionsOf(const qz::Options& options);
+
 // The writer perfconv needs: three groups, margins from the margin offset,
 // font-stack errors as complaints, the note separator at the end.
 qz::WriterSettings writerSettings(const Options& opt, qz::TempPlace temps);
 
-class Perfconv final : public qz::WriterHost {
+class Perfconv final : public qz::ConverterHost {
 public:
     Perfconv(const RunEnv& env, const Options& opt);
 
@@ -91,36 +102,30 @@ public:
     // then returns 0 and atEnd holds there, as at the end of the file.
     void limitInput(int64_t end);
 
-    // Diagnostics.
-    void bitch(std::string_view st);
+    // Diagnostics (bitch and croak are the host's).
     void bitchX(std::string_view st, int16_t hex);
     void errorMsg(std::string_view st, int rowNum, int pageNum) override;
-    [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
 
     void translateItem(int16_t ch) override;
-    void insertSeparator() override;
-
-    std::ostream& err;
-    qz::ComplaintLimit complaints;
-    qz::TempPlace temps;
-    qz::DiagnosticSink* sink;
 
     const Options opt;
 
-    qz::ByteReader inFile;
-    std::string inName;
     int8_t chBuffer = -1;  // the push-back slot; 0xFF means empty
     int64_t inputLimit = -1;
     bool limitMet = false;
-    qz::TextStream outFile;
-    std::string outName;
 
-    qz::Writer w;
     SharedState shared;
     Trans4State t4;
     Trans5State t5;
     Trans6State t6;
 };
+
+// The run sequence of one conversion, the program's and the library's:
+// the input opened through ends, other WordPerfect versions refused, the
+// output and the temporary streams opened, the document translated and the
+// output assembled. Returns the document when it was kept in memory; a
+// fatal error throws qz::Fatal once ends has abandoned the output.
+std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends);
 
 // Runs perfconv on the arguments (args[0] the program name) and returns the
 // exit status: 0 a finished conversion, 1 a usage or option error, 2 a fatal
@@ -130,7 +135,23 @@ int run(std::vector<std::string> args, const RunEnv& env);
 void banner(std::ostream& err);
 // The usage text and the option listing, which shows the options' values.
 [[noreturn]] void usage(std::ostream& err, Options opt);
-void getFiles(Perfconv& s, const std::vector<std::string>& argv);
+
+// The program's ends: the input and the output files named on the command
+// line. The output is emptied only once every check has passed, and
+// emptied again when the run fails.
+class FileEnds final : public qz::RunEnds {
+public:
+    FileEnds(std::string in, std::string out) : in_(std::move(in)), out_(std::move(out)) {}
+    void openInput(qz::ConverterHost& host) override;
+    void openOutput(qz::ConverterHost& host) override;
+    void begin(qz::ConverterHost& host) override { host.emptyOutput(); }
+    void abandon(qz::ConverterHost& host) override { host.outFile.discard(); }
+
+private:
+    std::string in_;
+    std::string out_;
+};
+
 // Opens the temporary streams of the three groups.
 void openTemps(Perfconv& s);
 

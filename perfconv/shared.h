@@ -1,11 +1,13 @@
 #pragma once
-// The state both WordPerfect translators share for a whole run: which of
-// them reads the document, how deep codes carrying text are nested, and the
-// identifiers of the notes.
+// The state the WordPerfect translators share for a whole run: where the
+// one that reads the document counts rows and pages, how deep codes
+// carrying text are nested, the font an extended character left, the
+// identifiers of the notes and the note separator.
 
 #include <cstdint>
 
 #include "qz/format.h"
+#include "writer/qzfont.h"
 
 namespace perfconv {
 
@@ -24,13 +26,32 @@ struct TableCells {
     int cellsInRow = 0;
 };
 
+class Perfconv;
+
+// The row and page a complaint names.
+struct MessagePlace {
+    int row = 0;
+    int page = 0;
+};
+
 struct SharedState {
-    Format format = Format::wp42;  // the version the document is read as
+    // Where the translator that reads the document counts its rows and
+    // pages for messages; the dispatch names the one it picks.
+    MessagePlace (*placeOf)(const Perfconv& s) = nullptr;
     int nesting = 0;  // codes carrying text that are open at the moment
 
-    // Notes of both versions.
+    // The last extended character's escape has switched the output font
+    // away from the font on top of the stack; previousChar is the font
+    // whose escape it wrote.
+    int extendContinue = 0;
+    qz::QZfont previousChar = qz::STANDARD;
+
+    // Notes of every version.
     uint8_t noteNumber = 0x21;  // identifier of the next note: "!", '"', "#", ...
     bool notesWrapped = false;  // identifiers have just started again at "!"
+    // The separator line that ends the note group: 0 none, 0x20 a
+    // 20-column line, 0x40 as long as rMargin (set by the 4.2 note options).
+    int16_t noteSeparator = 0x20;
 
     TableCells cells;  // the table being laid out, in versions that store cells as codes
 };

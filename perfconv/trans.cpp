@@ -40,10 +40,10 @@ void translate(Perfconv& s)
 {
     int16_t ch = s.nextchar();
     if (static_cast<uint8_t>(ch) == wp5Mark && !s.opt.otherWordPerfectAs50 && versionOf(s) == WpcVersion::wp6) {
-        s.shared.format = Format::wp6;
+        s.shared.placeOf = wp6Place;
         translate6Document(s);
     } else if (static_cast<uint8_t>(ch) == wp5Mark) {
-        s.shared.format = Format::wp50;
+        s.shared.placeOf = wp5Place;
         DoPrefix(s);
         readFileKind(s);
         while ((ch = s.nextchar()) != 0)

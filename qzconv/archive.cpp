@@ -4,8 +4,10 @@
 #include "qzconv/archive.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "qzconv/naming.h"
+#include "qzconv/quoting.h"
 
 namespace qzconv {
 
@@ -22,13 +24,6 @@ constexpr size_t documentsPerTask = 50;
 // Documents in flight for each thread: enough to keep the threads busy
 // while the walk lists the next folder, few enough to keep memory flat.
 constexpr size_t inFlightPerJob = 64;
-
-mode_t creationMode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 std::string complaintLine(const qz::Complaint& k)
 {
@@ -73,6 +68,8 @@ ArchiveRun::ArchiveRun(const Config& config, ConversionSettings settings, RunInp
       console_(err, total.has_value(), total.value_or(0)),
       stop_(stop),
       outputMode_(creationMode()),
+      outTerminal_(isatty(STDOUT_FILENO) == 1),
+      errTerminal_(isatty(STDERR_FILENO) == 1),
       index_(config.preview && config.outDir ? std::make_optional<IndexPage>(*config.outDir) : std::nullopt),
       admission_(static_cast<size_t>(config.jobs) * inFlightPerJob),
       pool_(config.jobs)
@@ -92,10 +89,24 @@ int ArchiveRun::execute()
         },
         [this](const std::string& path, const std::string& why) {
             if (c_.verbose)
-                console_.message(path + ": passed over: " + why);
+                console_.message(shownName(path, errTerminal_) + ": passed over: " + why);
         },
-        [this] { return stop_.load(); }};
-    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base);
+        [this] { return stop_.load(); },
+        [this](const std::string& path, const std::string& why) {
+            DocRecord r;
+            r.input = path;
+            r.status = DocStatus::skipped;
+            r.error = why;
+            finish(r, {});
+        },
+        [this](const std::string& path, const std::string& what) {
+            DocRecord r;
+            r.input = path;
+            r.status = DocStatus::notADocument;
+            r.detail = what;
+            finish(r, {});
+        }};
+    Walker walker(c_.recursive, c_.outDir.has_value(), handlers, c_.base, c_.follow);
     walker.walk(c_.inputs, c_.listedFrom);
     pool_.wait();
     console_.stop();
@@ -139,6 +150,8 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
 {
     const FileEntry& file = job.folder.files[i];
     Sorting& s = job.sorted[i];
+    if (!file.duplicateOf.empty())
+        return;
     InputFile head = readInput(file.path, detectionPrefix);
     if (!head.ok) {
         s.error = head.error;
@@ -152,12 +165,15 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
 
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
 {
+    std::string path = shownName(file.path, outTerminal_);
     std::lock_guard lock(mutex_);
     char end = c_.nullSeparated ? '\0' : '\n';
-    if (s.error.empty())
-        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << file.path << end;
+    if (!file.duplicateOf.empty())
+        out_ << "duplicate\t" << shownName(file.duplicateOf, outTerminal_) << '\t' << path << end;
+    else if (s.error.empty())
+        out_ << qz::kindName(s.kind) << '\t' << s.detail << '\t' << path << end;
     else
-        out_ << "unreadable\t" << s.error << '\t' << file.path << end;
+        out_ << "unreadable\t" << s.error << '\t' << path << end;
 }
 
 void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
@@ -173,7 +189,14 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
     std::vector<std::string> names;
     for (size_t i = 0; i < files.size(); ++i) {
         const Sorting& s = job->sorted[i];
-        if (s.error.empty() && qz::formatFor(s.kind)) {
+        if (!files[i].duplicateOf.empty()) {
+            DocRecord r;
+            r.input = files[i].path;
+            r.status = DocStatus::duplicate;
+            r.duplicateOf = files[i].duplicateOf;
+            finish(r, {});
+            admission_.release(1);
+        } else if (s.error.empty() && qz::formatFor(s.kind)) {
             convertible.push_back(i);
             names.push_back(files[i].name);
         } else {
@@ -225,18 +248,21 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         index_->add(r);
     console_.documentDone(r.bytesIn, r.status == DocStatus::failed);
     if (c_.verbose) {
-        std::string line = r.input + ": " + std::string(statusName(r.status));
+        std::string line = shownName(r.input, errTerminal_) + ": " + std::string(statusName(r.status));
         if (!r.format.empty())
             line += " (" + r.format + (r.detail.empty() ? "" : " " + r.detail) + ")";
         if (r.output && r.status != DocStatus::failed)
-            line += " -> " + *r.output;
+            line += " -> " + shownName(*r.output, errTerminal_);
+        if (r.duplicateOf)
+            line += " (another name of " + shownName(*r.duplicateOf, errTerminal_) + ")";
         if (!r.error.empty())
             line += ": " + r.error;
         console_.message(line);
         for (const qz::Complaint& k : complaints)
             console_.message(complaintLine(k));
     } else if (noticed(r.status, r.named, c_.quiet)) {
-        console_.message("qzconv: " + r.input + ": " + statusReason(r.status, r.detail, r.error));
+        console_.message("qzconv: " + shownName(r.input, errTerminal_) + ": " +
+                         statusReason(r.status, r.detail, r.error));
     }
 }
 

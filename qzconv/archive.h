@@ -67,25 +67,19 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
-    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in) const;
+    // Converts the document at path into the descriptor fd.
+    qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd) const;
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so. An earlier output of an input that
     // changed since does not block: update is set, and it is replaced.
     bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, const struct stat& input,
                        DocRecord& r, bool& update);
-    // Writes the converted document (replacing what stands there, with
-    // replace) and sets the record's status; false when the run is being
-    // interrupted and the document is not reported.
-    bool writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                     const qz::Result& result, const struct stat& input, bool replace);
-    // Whether a document is converted straight into its output's temporary
-    // file rather than into memory: a large one, with no web page to render
-    // from its bytes.
-    bool streamed(const struct stat& input) const;
-    // Converts the document at file straight into its output and sets the
-    // record as writeOutput does, result the conversion's.
-    bool streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                      qz::Result& result, qz::Format format, const struct stat& input, bool replace);
+    // Converts the document at file straight into its output's temporary
+    // file, gives it its name (replacing what stands there, with replace)
+    // and sets the record's status (result the conversion's); false when the
+    // run is being interrupted and the document is not reported.
+    bool convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                     qz::Result& result, qz::Format format, const struct stat& input, bool replace);
     // Writes the output's web page beside it (--preview), under the same
     // rules as the output.
     void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
@@ -109,6 +103,9 @@ private:
     Console console_;
     std::atomic<bool>& stop_;
     mode_t outputMode_;
+    // Names going to a terminal are quoted (shownName).
+    bool outTerminal_;
+    bool errTerminal_;
     TemporaryNames temps_;
     std::mutex mutex_;  // the tally and the listing
     Tally tally_;

@@ -2,7 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/gnu.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <map>
 
 namespace qzconv {
@@ -13,6 +19,34 @@ constexpr const char* versionText = "qzconv 1.0";
 
 const std::map<std::string, std::optional<qz::Format>> formatNames{
     {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"wp6", qz::Format::wp6}, {"ws", qz::Format::ws}};
+
+// A size as GNU tools write it: a number of bytes, or one with K, M, G or T
+// after it (powers of 1024, also as KiB, MiB, ...) or KB, MB, GB, TB
+// (powers of 1000); none where the text is no such size or too large.
+std::optional<std::uint64_t> parseSize(std::string_view text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 19)
+        return std::nullopt;
+    std::uint64_t number = std::stoull(std::string(text.substr(0, digits)));
+    std::string_view suffix = text.substr(digits);
+    constexpr std::string_view letters = "KMGT";
+    std::uint64_t scale = 1;
+    if (!suffix.empty()) {
+        size_t power = letters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(suffix[0]))));
+        std::string_view rest = suffix.substr(1);
+        if (power == std::string_view::npos || (!rest.empty() && rest != "B" && rest != "iB"))
+            return std::nullopt;
+        std::uint64_t base = rest == "B" ? 1000 : 1024;
+        for (size_t i = 0; i <= power; ++i)
+            scale *= base;
+    }
+    if (number > UINT64_MAX / scale)
+        return std::nullopt;
+    return number * scale;
+}
 
 void defineOptions(CLI::App& app, Config& c, std::string& format)
 {
@@ -26,6 +60,20 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
     app.add_flag("-r,--recursive", c.recursive, "convert the documents in the folders named, and below");
     app.add_option("-o,--output-dir", c.outDir, "write the outputs under DIR, mirroring the inputs' paths")
         ->option_text("DIR");
+    app.add_flag("-L,--follow", c.follow,
+                 "follow symbolic links met in the walk, where they lead inside the folders named");
+    app.add_option("--max-output", c.maxOutput,
+                   "fail a document whose output would pass SIZE (default: 1G or 1000 times the input)")
+        ->option_text("SIZE")
+        ->transform(CLI::Validator(
+            [](std::string& text) {
+                std::optional<std::uint64_t> size = parseSize(text);
+                if (!size)
+                    return std::string("not a size: ") + text;
+                text = std::to_string(*size);
+                return std::string();
+            },
+            ""));
     app.add_flag("--list", c.list, "only detect each document's format and list it; convert nothing");
     app.add_option("-j,--jobs", c.jobs, "convert N documents at once (default: the machine's cores)")
         ->option_text("N")
@@ -81,6 +129,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, unsigned d
     CLI::App app{"Converts WordPerfect 4.2 and 5.0 and WordStar documents, one by one or whole archives, "
                  "into Quazel documents.",
                  "qzconv"};
+    qzcli::useGnuMessages(app);
     Config c;
     c.jobs = defaultJobs;
     std::string format = "auto";

@@ -14,6 +14,7 @@ struct Config {
     std::vector<std::string> inputs;   // files and folders; "-" alone for standard input
     std::optional<std::string> outDir; // -o
     bool recursive = false;            // -r
+    bool follow = false;               // -L: follow symbolic links inside the folders named
     bool list = false;                 // --list: detect and list only
     unsigned jobs = 1;                 // -j
     std::optional<qz::Format> format;  // --format; none: detected
@@ -28,6 +29,7 @@ struct Config {
     std::optional<std::string> reportFile;
     bool strict = false;
     double timeoutSeconds = 60;        // 0: no deadline
+    std::optional<std::uint64_t> maxOutput;  // --max-output; none: the library's default
     bool preview = false;
     std::optional<std::string> filesFrom;  // --files-from: a list of inputs; "-" for standard input
     bool nullSeparated = false;            // -0: the list, and --list's output, separated by NUL bytes

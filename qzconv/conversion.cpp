@@ -1,12 +1,16 @@
-// Converting one document and writing its output whole or not at all, from
-// memory or straight into the output's temporary file.
+// Converting one document and writing its output whole or not at all,
+// straight into the output's temporary file: however large the output, a
+// conversion holds no more than a few megabytes of it in memory.
 
 #include "qzconv/archive.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "qzconv/checksum.h"
 #include "qzconv/previous.h"
@@ -17,6 +21,10 @@ namespace {
 
 // Documents up to this size are read whole before they are converted.
 constexpr size_t wholeReadLimit = 1 << 20;
+
+// Outputs up to this size get a web page with --preview: the page of a
+// larger one would take many times its size in memory to render.
+constexpr uint64_t previewLimit = uint64_t{32} << 20;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -57,6 +65,29 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
     return true;
 }
 
+// Reads back the document just written to fd, for its web page; none when it
+// is too large to render, with the reason in why.
+std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
+{
+    if (size > previewLimit) {
+        why = "no preview: the output is larger than " + std::to_string(previewLimit >> 20) + " MB";
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(size), '\0');
+    size_t have = 0;
+    while (have < bytes.size()) {
+        ssize_t n = pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = "no preview: cannot read the output back: " + std::string(n < 0 ? std::strerror(errno) : "cut short");
+            return std::nullopt;
+        }
+        have += static_cast<size_t>(n);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
@@ -85,14 +116,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             r.mtimeInNs = mtimeNs(in);
-            qz::Format format = *qz::formatFor(sorting.kind);
-            bool replace = c_.force || update;
-            if (streamed(in)) {
-                done = streamOutput(job, file, name, r, result, format, in, replace);
-            } else {
-                result = convertDocument(file.path, format, in);
-                done = writeOutput(job, file, name, r, result, in, replace);
-            }
+            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update);
             if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
                 r.status = DocStatus::updated;
         }
@@ -112,7 +136,8 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
         r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
-qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in) const
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in,
+                                       int fd) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
@@ -120,58 +145,53 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
     if (size > wholeReadLimit)
-        return qz::convertFile(path, format, options);
+        return qz::convertFileTo(path, format, fd, options);
+    qz::Result failed;
     InputFile bytes = readKnownInput(path, size);
     if (!bytes.ok) {
-        qz::Result failed;
         failed.error = "can't read " + path + ": " + bytes.error;
         return failed;
     }
-    return qz::convert(bytes.bytes, format, options);
+    if (bytes.bytes.size() != size) {
+        failed.error = "input changed while it was read (" + std::to_string(size) + " bytes when looked at, " +
+                       std::to_string(bytes.bytes.size()) + " read)";
+        return failed;
+    }
+    return qz::convertTo(bytes.bytes, format, fd, options);
 }
 
-bool ArchiveRun::streamed(const struct stat& input) const
+bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
+                             qz::Result& result, qz::Format format, const struct stat& input, bool replace)
 {
-    return !c_.preview && static_cast<uint64_t>(input.st_size) > wholeReadLimit;
-}
-
-bool ArchiveRun::writeOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             const qz::Result& result, const struct stat& input, bool replace)
-{
-    if (!takeResult(r, result))
-        return true;
-    OutputSettings out{outputMode_, input.st_mtim, replace};
-    WriteOutcome w = writeAtomically(job.out.fd(), name, result.output, out, temps_, stop_);
-    if (w.result == WriteResult::written)
-        r.bytesOut = result.output.size();
-    bool done = settle(r, w, result.status);
-    if (w.result == WriteResult::written && c_.preview)
-        writePreview(job, file, name, r, result.output, input, replace);
-    return done;
-}
-
-bool ArchiveRun::streamOutput(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                              qz::Result& result, qz::Format format, const struct stat& input, bool replace)
-{
-    qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     bool converted = false;
     uint64_t written = 0;
+    std::optional<std::string> document;
+    std::string previewError;
     auto content = [&](int fd) {
-        result = qz::convertFileTo(file.path, format, fd, options);
+        result = convertDocument(file.path, format, input, fd);
         converted = true;
         struct stat st {};
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
             return false;
         written = static_cast<uint64_t>(st.st_size);
+        if (c_.preview)
+            document = readBack(fd, written, previewError);
         return true;
     };
-    OutputSettings out{outputMode_, input.st_mtim, replace};
+    OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);
     if (converted && !takeResult(r, result))
         return true;
     if (w.result == WriteResult::written)
         r.bytesOut = written;
-    return settle(r, w, result.status);
+    bool done = settle(r, w, result.status);
+    if (w.result == WriteResult::written && c_.preview) {
+        if (document)
+            writePreview(job, file, name, r, *document, input, replace);
+        else
+            r.error = previewError;
+    }
+    return done;
 }
 
 }  // namespace qzconv

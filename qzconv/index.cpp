@@ -1,25 +1,51 @@
 #include "qzconv/index.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "qzconv/index_look.h"
 #include "qzconv/json.h"
 
 namespace qzconv {
 
 namespace {
 
-constexpr const char* pageHead =
-    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Converted documents</title>\n"
-    "<style>\nbody { font-family: sans-serif; margin: 1em; }\n"
-    "table { border-collapse: collapse; }\n"
-    "th, td { border: 1px solid #bbb; padding: 2px 6px; text-align: left; vertical-align: top; }\n"
-    ".failed, .refused, .suspect { color: #a00; }\n.converted-with-complaints { color: #850; }\n"
-    ".encrypted, .unsupported, .exists { color: #666; }\n</style>\n</head>\n<body>\n"
-    "<h1>Converted documents</h1>\n";
+// The table's columns: a button in the heading of each that sorts.
 constexpr const char* tableHead =
-    "<table>\n<thead><tr><th>document</th><th>format</th><th>status</th><th>complaints</th>"
+    "<table id=\"documents\">\n<thead><tr><th><button type=\"button\">document</button></th>"
+    "<th><button type=\"button\">format</button></th><th><button type=\"button\">status</button></th>"
+    "<th data-type=\"number\"><button type=\"button\">complaints</button></th>"
     "<th>output</th><th>preview</th></tr></thead>\n<tbody>\n";
-constexpr const char* pageTail = "</tbody>\n</table>\n</body>\n</html>\n";
+
+std::string pageHead(const std::string& summary)
+{
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<title>Converted documents</title>\n<style>\n" +
+           std::string(indexStyle()) + "</style>\n</head>\n<body>\n<h1>Converted documents</h1>\n<p>" +
+           htmlText(summary) + "</p>\n";
+}
+
+// A bar for each status the run met, its length by its share of the
+// documents, and a box that shows or hides its rows.
+std::string statusChart(const std::array<size_t, statusCount>& counts)
+{
+    size_t most = *std::max_element(counts.begin(), counts.end());
+    std::string chart = "<ul class=\"chart\" aria-label=\"documents by status\">\n";
+    for (const StatusFacts& f : statusTable) {
+        size_t n = counts[static_cast<size_t>(f.status)];
+        if (n == 0)
+            continue;
+        std::string name(f.name);
+        size_t tenths = std::max<size_t>(1, n * 120 / most);  // of an em; the longest bar is 12em
+        chart += "<li><label><input type=\"checkbox\" value=\"" + name + "\" checked> " + name +
+                 "</label> <span class=\"bar " + name + "\" style=\"width:" + std::to_string(tenths / 10) + "." +
+                 std::to_string(tenths % 10) + "em\"></span> " + std::to_string(n) + "</li>\n";
+    }
+    return chart + "</ul>\n";
+}
+
+constexpr const char* pageTail = "</tbody>\n</table>\n";
 
 std::string link(const std::string& path, const std::string& from)
 {
@@ -40,9 +66,10 @@ std::string complaintsCell(const DocRecord& r)
 std::string rowOf(const DocRecord& r, const std::string& outDir)
 {
     std::string status(statusName(r.status));
-    std::string row = "<tr class=\"" + status + "\"><td>" + link(r.input, outDir) + "</td><td>" +
-                      htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" + status +
-                      "</td><td>" + complaintsCell(r) + "</td><td>";
+    std::string row = "<tr data-status=\"" + status + "\"><td>" + link(r.input, outDir) +
+                      "</td><td>" + htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" +
+                      status + "</td><td class=\"n\" data-value=\"" + std::to_string(r.complaintCount) + "\">" +
+                      complaintsCell(r) + "</td><td>";
     if (r.output && factsOf(r.status).output != Output::none)
         row += link(*r.output, outDir);
     row += "</td><td>";
@@ -131,6 +158,8 @@ void IndexPage::add(const DocRecord& record)
 {
     std::string row = rowOf(record, outDir_);
     std::lock_guard lock(mutex_);
+    ++counts_[static_cast<size_t>(record.status)];
+    ++rowCount_;
     if (rows_ != nullptr)
         std::fwrite(row.data(), 1, row.size(), rows_);
 }
@@ -145,8 +174,11 @@ WriteOutcome IndexPage::finish(const std::string& summary, const OutputSettings&
     FolderHandle folder = makeFolders(outDir_, "", error);
     if (!folder.isOpen())
         return {WriteResult::failed, error};
-    std::string head = std::string(pageHead) + "<p>" + htmlText(summary) + "</p>\n" + tableHead;
-    auto content = [&](int fd) { return writeAll(fd, head) && copyRows(rows_, fd) && writeAll(fd, pageTail); };
+    std::string head = pageHead(summary) + statusChart(counts_) + "<p><span id=\"shown\">" +
+                       std::to_string(rowCount_) + "</span> of " + std::to_string(rowCount_) +
+                       " documents shown.</p>\n" + tableHead;
+    std::string tail = std::string(pageTail) + "<script>\n" + std::string(indexScript()) + "</script>\n</body>\n</html>\n";
+    auto content = [&](int fd) { return writeAll(fd, head) && copyRows(rows_, fd) && writeAll(fd, tail); };
     return writeAtomically(folder.fd(), "index.html", content, settings, temps, stop);
 }
 

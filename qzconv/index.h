@@ -1,10 +1,13 @@
 #pragma once
 // The index page of a run with -o and --preview: index.html in the output
-// folder lists every document with its status and complaints, and links to
-// the original, the output and its preview. Its rows are kept in an
+// folder lists every document with its format, status and complaints, and
+// links to the original, the output and its preview; a chart of the
+// statuses heads it, and the table sorts by a column and shows only the
+// statuses chosen. Its rows are kept in an
 // anonymous temporary file as documents finish, so that a large run holds
 // none of them in memory; the page is written whole at the end.
 
+#include <array>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -31,6 +34,8 @@ private:
     std::string outDir_;
     std::mutex mutex_;
     FILE* rows_;
+    std::array<size_t, statusCount> counts_{};  // the documents of each status
+    size_t rowCount_ = 0;
 };
 
 // Text escaped for HTML; bytes that are not UTF-8 become U+FFFD.

@@ -1,7 +1,11 @@
 #include "qzconv/output.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -62,9 +66,81 @@ FolderHandle makeFolders(const std::string& base, const std::string& mirror, std
     return folder;
 }
 
-TemporaryNames::TemporaryNames() : prefix_(".qzconv-" + std::to_string(getpid()) + "-") {}
+namespace {
 
-std::string TemporaryNames::next() { return prefix_ + std::to_string(count_.fetch_add(1)) + ".tmp"; }
+constexpr std::string_view temporaryStart = ".qzconv-";
+constexpr std::string_view temporaryEnd = ".tmp";
+
+std::string hostName()
+{
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "localhost";
+    std::string host = name;
+    std::replace(host.begin(), host.end(), '/', '_');
+    return host;
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && s.size() < 12 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+TemporaryNames::TemporaryNames()
+    : host_(hostName()), prefix_(std::string(temporaryStart) + host_ + "-" + std::to_string(getpid()) + "-")
+{
+}
+
+std::string TemporaryNames::next() { return prefix_ + std::to_string(count_.fetch_add(1)) + std::string(temporaryEnd); }
+
+std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view host)
+{
+    if (!name.starts_with(temporaryStart) || !name.ends_with(temporaryEnd))
+        return std::nullopt;
+    name.remove_prefix(temporaryStart.size());
+    name.remove_suffix(temporaryEnd.size());
+    if (!name.starts_with(host) || name.size() <= host.size() || name[host.size()] != '-')
+        return std::nullopt;
+    name.remove_prefix(host.size() + 1);
+    size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash)) || !allDigits(name.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+void TemporaryNames::sweep(int folder)
+{
+    struct stat st {};
+    if (fstat(folder, &st) != 0)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!swept_.insert({st.st_dev, st.st_ino}).second)
+            return;
+    }
+    int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            close(fd);
+        return;
+    }
+    while (dirent* e = readdir(dir)) {
+        std::optional<pid_t> owner = temporaryOwner(e->d_name, host_);
+        if (owner && *owner != getpid() && kill(*owner, 0) != 0 && errno == ESRCH)
+            unlinkat(folder, e->d_name, 0);
+    }
+    closedir(dir);
+}
+
+mode_t creationMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -154,11 +230,12 @@ WriteOutcome writeThroughTemporaryName(int folder, const std::string& name, cons
                                        const OutputSettings& settings, TemporaryNames& temps,
                                        const std::atomic<bool>& stop)
 {
+    temps.sweep(folder);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temp = temps.next();
-        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -184,7 +261,7 @@ WriteOutcome writeAtomically(int folder, const std::string& name, const Content&
     // whatever ends the run, and takes the folder's lock once, to be linked.
     // No one can open it before it has its name, so it is made with the
     // finished file's permissions.
-    int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, settings.mode);
+    int fd = openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, settings.mode);
     if (fd < 0)
         return writeThroughTemporaryName(folder, name, content, settings, temps, stop);
     std::optional<WriteOutcome> outcome = WriteOutcome{WriteResult::stopped, "interrupted"};

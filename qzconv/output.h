@@ -10,6 +10,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,18 +56,38 @@ struct WriteOutcome {
     std::string error;
 };
 
-// Names of the temporary files of one run: the process id and a count, so
-// that no two threads of the run pick one name; creating the file with
-// O_EXCL settles a meeting with any other program.
+// Names of the temporary files of one run, .qzconv-HOST-PID-N.tmp: the
+// machine's host name, the process id and a count, so that no two threads
+// of the run pick one name and no two hosts sharing a folder take each
+// other's; creating the file with O_EXCL settles a meeting with any other
+// program.
 class TemporaryNames {
 public:
     TemporaryNames();
     std::string next();
+    // Removes, once for each folder, the temporary files that runs of this
+    // host left there when they were killed (their process is gone).
+    void sweep(int folder);
 
 private:
+    std::string host_;
     std::string prefix_;
     std::atomic<uint64_t> count_{0};
+    std::mutex mutex_;
+    std::set<std::pair<dev_t, ino_t>> swept_;
 };
+
+// The process id of a temporary file's name of the host
+// (.qzconv-HOST-PID-N.tmp); none for any other name.
+std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view host);
+
+// The permissions a new file gets, 0666 less the umask. The umask is read
+// by changing it, so this is asked before any thread starts.
+mode_t creationMode();
+
+// An output's permissions: its input's read and write bits, less what
+// creation (creationMode) takes away; execute bits are never carried over.
+inline mode_t modeFor(mode_t creation, mode_t input) { return creation & input & 0666; }
 
 struct OutputSettings {
     mode_t mode = 0644;                             // the permissions of the finished file

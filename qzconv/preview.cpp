@@ -3,6 +3,7 @@
 
 #include "qzconv/archive.h"
 
+#include "qzconv/quoting.h"
 #include "qzview/render.h"
 
 namespace qzconv {
@@ -25,7 +26,7 @@ void ArchiveRun::writePreview(const FolderJob& job, const FileEntry& file, const
         r.error = "no preview: " + page.message;
         return;
     }
-    OutputSettings settings{outputMode_, input.st_mtim, replace};
+    OutputSettings settings{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), pageName, page.output, settings, temps_, stop_);
     if (w.result == WriteResult::written || w.result == WriteResult::exists)
         r.preview = *r.output + ".html";
@@ -37,15 +38,15 @@ void ArchiveRun::writeIndex()
 {
     std::string path = joinPath(*c_.outDir, "index.html");
     if (inputs_.isInputPath(path)) {
-        console_.message("qzconv: " + path + " is an input of the run; no index written");
+        console_.message("qzconv: " + shownName(path, errTerminal_) + " is an input of the run; no index written");
         return;
     }
     OutputSettings settings{outputMode_, std::nullopt, c_.force};
     WriteOutcome w = index_->finish(summaryLine(tally_), settings, temps_, stop_);
     if (w.result == WriteResult::exists && !c_.quiet)
-        console_.message("qzconv: " + path + " exists already; --force replaces it");
+        console_.message("qzconv: " + shownName(path, errTerminal_) + " exists already; --force replaces it");
     else if (w.result == WriteResult::failed)
-        console_.message("qzconv: cannot write " + path + ": " + w.error);
+        console_.message("qzconv: cannot write " + shownName(path, errTerminal_) + ": " + w.error);
 }
 
 }  // namespace qzconv

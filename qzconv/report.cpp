@@ -84,6 +84,8 @@ std::string jsonLine(const DocRecord& r)
     out += millisecondsText(r.milliseconds);
     if (!r.error.empty())
         appendString(out, "error", r.error);
+    if (r.duplicateOf)
+        appendOptional(out, "duplicate_of", r.duplicateOf);
     appendString(out, "version", version);
     if (r.mtimeInNs) {
         appendField(out, "mtime_in_ns");
@@ -107,6 +109,9 @@ void Report::add(const DocRecord& record)
         return;
     std::string line = jsonLine(record);
     line += '\n';
+    // Each line goes to the file in one write of its own: a run killed at
+    // any moment leaves whole lines, and at most the last one cut short
+    // where the disk filled.
     std::lock_guard lock(mutex_);
     if (!writeAll(fd_, line))
         failed_ = true;

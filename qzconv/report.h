@@ -31,7 +31,10 @@ struct DocRecord {
     uint64_t bytesIn = 0;
     uint64_t bytesOut = 0;
     double milliseconds = 0;
-    std::string error;  // why it failed or was refused
+    std::string error;  // why it failed, was refused or skipped
+    // A second name of a file (a hard link): the input path of its first
+    // name, whose line tells what became of the file.
+    std::optional<std::string> duplicateOf;
     bool named = false; // named on the command line
     std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
     std::optional<std::string> sha256In;   // with --checksums

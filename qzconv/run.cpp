@@ -16,6 +16,7 @@
 #include "qzconv/naming.h"
 #include "qzconv/output.h"
 #include "qzconv/signals.h"
+#include "qzconv/spool.h"
 
 namespace qzconv {
 
@@ -26,8 +27,12 @@ size_t countDocuments(const Config& c)
 {
     size_t documents = 0;
     WalkHandlers handlers{[&documents](Folder&& f) { documents += f.files.size(); },
-                          [](const std::string&, const std::string&) {}, [](const std::string&, const std::string&) {}};
-    Walker(c.recursive, c.outDir.has_value(), handlers, c.base).walk(c.inputs, c.listedFrom);
+                          [](const std::string&, const std::string&) {},
+                          [](const std::string&, const std::string&) {},
+                          [] { return false; },
+                          [&documents](const std::string&, const std::string&) { ++documents; },
+                          [&documents](const std::string&, const std::string&) { ++documents; }};
+    Walker(c.recursive, c.outDir.has_value(), handlers, c.base, c.follow).walk(c.inputs, c.listedFrom);
     return documents;
 }
 
@@ -90,6 +95,24 @@ std::optional<std::string> mirrorClash(const Config& c)
     return std::nullopt;
 }
 
+// Copies the whole of the file fd, from its start, to out.
+bool copyWhole(int fd, int out)
+{
+    char block[1 << 16];
+    for (off_t at = 0;;) {
+        ssize_t n = pread(fd, block, sizeof block, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(out, std::string_view(block, static_cast<size_t>(n))))
+            return false;
+        at += n;
+    }
+}
+
 }  // namespace
 
 int runArchive(const Config& config, std::ostream& out, std::ostream& err)
@@ -133,14 +156,15 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     std::optional<ConversionSettings> settings = conversionSettings(c, err);
     if (!settings)
         return 1;
-    std::string bytes;
-    if (!readAll(in, bytes)) {
-        err << "qzconv: cannot read standard input: " << std::strerror(errno) << '\n';
+    qz::Options options = withDeadline(settings->options, c.timeoutSeconds);
+    Spooled input = spoolInput(in, {std::size_t{1} << 20, c.maxOutput.value_or(std::uint64_t{1} << 30), options.deadline});
+    if (!input.ok) {
+        err << "qzconv: cannot read standard input: " << input.error << '\n';
         return 2;
     }
     std::optional<qz::Format> format = settings->format;
     if (!format) {
-        qz::Detection d = qz::detect(bytes);
+        qz::Detection d = qz::detect(input.bytes);
         format = qz::formatFor(d.kind);
         // Standard input is named: a document not converted is a failure.
         if (!format) {
@@ -148,7 +172,16 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
             return 2;
         }
     }
-    qz::Result r = qz::convert(bytes, *format, withDeadline(settings->options, c.timeoutSeconds));
+    // The document is made in a temporary file and copied out once whole, so
+    // that a failure writes nothing to standard output.
+    std::unique_ptr<std::FILE, Spooled::FileCloser> document(std::tmpfile());
+    if (!document) {
+        err << "qzconv: cannot make a temporary file: " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    int fd = fileno(document.get());
+    std::optional<std::string> path = input.path();
+    qz::Result r = path ? qz::convertFileTo(*path, *format, fd, options) : qz::convertTo(input.bytes, *format, fd, options);
     if (c.verbose)
         for (const qz::Complaint& k : r.complaints)
             err << "  complaint: " << k.text << '\n';
@@ -156,7 +189,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;
     }
-    if (!writeAll(out, r.output)) {
+    if (!copyWhole(fd, out)) {
         err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
         return 2;
     }

@@ -13,6 +13,7 @@ std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostre
     s.options.wholeLines = c.wholeLines;
     s.options.summary = c.summary;
     s.options.smallScripts = c.smallScripts;
+    s.options.maxOutput = c.maxOutput;
     s.format = c.format;
     // A format named is the reading asked for, whatever the prefix says.
     s.options.otherWordPerfectAs50 = c.format == qz::Format::wp50;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "qzconv/base.h"
+#include "qzconv/inputs.h"
 #include "qzconv/naming.h"
 
 namespace qzconv {
@@ -43,19 +44,27 @@ std::string lastName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void sortAndUnique(std::vector<FileEntry>& files)
+// Sorts the files by name and keeps each path once; a later name of a file
+// listed before (a hard link, or one file named by two paths) is marked
+// with the path of its first name.
+void sortAndMarkDuplicates(std::vector<FileEntry>& files)
 {
     std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
-    std::vector<FileEntry> unique;
-    std::map<std::pair<dev_t, ino_t>, size_t> seen;
+    std::vector<FileEntry> kept;
+    std::map<std::pair<dev_t, ino_t>, size_t> firstNames;
     for (FileEntry& f : files) {
-        auto [it, fresh] = seen.emplace(std::pair{f.dev, f.ino}, unique.size());
-        if (fresh)
-            unique.push_back(std::move(f));
-        else
-            unique[it->second].named = unique[it->second].named || f.named;
+        auto [first, fresh] = firstNames.emplace(std::pair{f.dev, f.ino}, kept.size());
+        if (!fresh) {
+            FileEntry& earlier = kept[first->second];
+            if (earlier.path == f.path) {
+                earlier.named = earlier.named || f.named;
+                continue;
+            }
+            f.duplicateOf = earlier.path;
+        }
+        kept.push_back(std::move(f));
     }
-    files = std::move(unique);
+    files = std::move(kept);
 }
 
 struct DirCloser {
@@ -64,8 +73,31 @@ struct DirCloser {
 
 }  // namespace
 
-Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base)
-    : recursive_(recursive), mirrorFiles_(mirrorFiles && !base), handlers_(std::move(handlers))
+std::string fileKind(mode_t mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFREG: return "a regular file";
+    case S_IFDIR: return "a folder";
+    case S_IFLNK: return "a symbolic link";
+    case S_IFIFO: return "a FIFO";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    default: return "a file of unknown kind";
+    }
+}
+
+
+bool Walker::insideRoots(const std::string& realPath) const
+{
+    return std::any_of(realRoots_.begin(), realRoots_.end(), [&](const std::string& root) {
+        return realPath == root || (realPath.starts_with(root) && (root == "/" || realPath[root.size()] == '/'));
+    });
+}
+
+Walker::Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base,
+               bool follow)
+    : recursive_(recursive), mirrorFiles_(mirrorFiles && !base), follow_(follow), handlers_(std::move(handlers))
 {
     if (base) {
         cwd_ = workingFolder();
@@ -91,9 +123,11 @@ void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
         else if (S_ISREG(st.st_mode))
             addFileArgument(arg, st.st_dev, st.st_ino, i < listedFrom);
         else if (!S_ISDIR(st.st_mode))
-            handlers_.problem(arg, "not a regular file");
+            handlers_.problem(arg, "not a regular file: " + fileKind(st.st_mode));
         else if (!recursive_)
             handlers_.problem(arg, "a folder (-r converts the documents in folders)");
+        else if (std::string real = realPathOf(arg); follow_ && !real.empty())
+            realRoots_.push_back(real);
     }
     for (const std::string& arg : arguments) {
         struct stat st {};
@@ -103,7 +137,7 @@ void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
     for (auto& [key, folder] : namedFiles_) {
         if (folder.files.empty())
             continue;
-        sortAndUnique(folder.files);
+        sortAndMarkDuplicates(folder.files);
         handlers_.folder(std::move(folder));
     }
     namedFiles_.clear();
@@ -141,7 +175,7 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool
         f.mirror = *mirror;
         namedFiles_.emplace_back(folderKey, std::move(f));
     }
-    namedFiles_[at->second].second.files.push_back({lastName(path), path, dev, ino, named});
+    namedFiles_[at->second].second.files.push_back({lastName(path), path, dev, ino, named, {}});
 }
 
 void Walker::walkTree(const std::string& root)
@@ -150,8 +184,14 @@ void Walker::walkTree(const std::string& root)
         base_ ? mirrorBelowBase(root, root) : std::make_optional(mirrorName(root).value_or(""));
     if (!mirror)
         return;
-    std::vector<Pending> stack{{root, *mirror, true}};
-    while (!stack.empty() && !handlers_.stopped()) {
+    std::vector<Pending> stack{{root, *mirror, true, false}};
+    while (!handlers_.stopped()) {
+        if (stack.empty()) {
+            stack.assign(linked_.begin(), linked_.end());
+            linked_.clear();
+        }
+        if (stack.empty())
+            break;
         Pending next = std::move(stack.back());
         stack.pop_back();
         listFolder(next, stack);
@@ -167,8 +207,41 @@ void Walker::takeNamedFiles(const Key& folder, Folder& listing)
         return;
     std::vector<FileEntry>& files = namedFiles_[at->second].second.files;
     for (FileEntry& f : files)
-        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, f.named});
+        listing.files.push_back({f.name, joinPath(listing.path, f.name), f.dev, f.ino, f.named, {}});
     files.clear();
+}
+
+void Walker::sortOther(const Pending& folder, int fd, const std::string& name, const struct stat& est,
+                       Folder& listing, std::vector<Subfolder>& subfolders)
+{
+    std::string path = joinPath(folder.path, name);
+    if (S_ISREG(est.st_mode)) {
+        listing.files.push_back({name, path, est.st_dev, est.st_ino, false, {}});
+        return;
+    }
+    if (!S_ISLNK(est.st_mode)) {
+        handlers_.other(path, fileKind(est.st_mode));
+        return;
+    }
+    if (!follow_) {
+        handlers_.skipped(path, "a symbolic link, not followed (-L follows links)");
+        return;
+    }
+    struct stat target {};
+    if (fstatat(fd, name.c_str(), &target, 0) != 0) {
+        handlers_.skipped(path, "a symbolic link to nothing");
+        return;
+    }
+    if (!insideRoots(realPathOf(path))) {
+        handlers_.skipped(path, "a symbolic link out of the folders named, not followed");
+        return;
+    }
+    if (S_ISREG(target.st_mode))
+        listing.files.push_back({name, path, target.st_dev, target.st_ino, false, {}});
+    else if (S_ISDIR(target.st_mode))
+        subfolders.push_back({name, true});
+    else
+        handlers_.skipped(path, "a symbolic link to " + fileKind(target.st_mode) + ", not a regular file");
 }
 
 void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
@@ -184,7 +257,10 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
     Key key{st.st_dev, st.st_ino};
     if (!visited_.insert(key).second) {
         close(fd);
-        handlers_.passed(folder.path, "a folder visited before");
+        if (folder.link)
+            handlers_.skipped(folder.path, "a symbolic link to a folder walked under another name");
+        else
+            handlers_.passed(folder.path, "a folder visited before");
         return;
     }
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
@@ -194,7 +270,7 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
         return;
     }
     Folder listing{folder.path, folder.mirror, {}};
-    std::vector<std::string> subfolders;
+    std::vector<Subfolder> subfolders;
     while (dirent* e = readdir(dir.get())) {
         std::string name = e->d_name;
         if (name == "." || name == "..")
@@ -202,33 +278,26 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
         // A regular file lies on its folder's device; only other entries
         // and those whose type the folder does not tell are looked at.
         if (e->d_type == DT_REG) {
-            listing.files.push_back({name, joinPath(folder.path, name), st.st_dev, e->d_ino});
+            listing.files.push_back({name, joinPath(folder.path, name), st.st_dev, e->d_ino, false, {}});
             continue;
         }
         if (e->d_type == DT_DIR) {
-            subfolders.push_back(name);
+            subfolders.push_back({name, false});
             continue;
         }
         struct stat est {};
         if (fstatat(fd, e->d_name, &est, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if (S_ISDIR(est.st_mode)) {
-            subfolders.push_back(name);
-        } else if (S_ISREG(est.st_mode)) {
-            listing.files.push_back({name, joinPath(folder.path, name), est.st_dev, est.st_ino});
-        } else if (S_ISLNK(est.st_mode)) {
-            struct stat target {};
-            if (fstatat(fd, e->d_name, &target, 0) == 0 && S_ISREG(target.st_mode))
-                listing.files.push_back({name, joinPath(folder.path, name), target.st_dev, target.st_ino});
-            else
-                handlers_.passed(joinPath(folder.path, name), "a link to a folder or to nothing, not followed");
-        }
+        if (S_ISDIR(est.st_mode))
+            subfolders.push_back({name, false});
+        else
+            sortOther(folder, fd, name, est, listing, subfolders);
     }
     takeNamedFiles(key, listing);
-    sortAndUnique(listing.files);
+    sortAndMarkDuplicates(listing.files);
     std::sort(subfolders.begin(), subfolders.end(), std::greater<>());
-    for (const std::string& name : subfolders)
-        stack.push_back({joinPath(folder.path, name), joinPath(folder.mirror, name), false});
+    for (const auto& [name, throughLink] : subfolders)
+        (throughLink ? linked_ : stack).push_back({joinPath(folder.path, name), joinPath(folder.mirror, name), throughLink, throughLink});
     handlers_.folder(std::move(listing));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The walk over the inputs of a run: the files named on the command line and,
-// with -r, the documents in the folders named. Links to folders are not
-// followed and no folder is visited twice. The walk hands over one folder's
+// with -r, the documents in the folders named. Symbolic links met in the
+// walk are not followed, unless asked, and then never to what lies outside
+// the folders named; no folder is visited twice. The walk hands over one folder's
 // files at a time, so that the outputs of one output folder are named
 // together while the run holds no more than that folder's names.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -24,6 +26,9 @@ struct FileEntry {
     dev_t dev = 0;
     ino_t ino = 0;
     bool named = false;  // named on the command line, not only found by the walk
+    // Another name of a file listed before it in the folder: the path of
+    // that first name; empty for the first name.
+    std::string duplicateOf;
 };
 
 // Files whose outputs share one output folder.
@@ -37,10 +42,17 @@ struct WalkHandlers {
     std::function<void(Folder&&)> folder;
     // A path that cannot be walked or is no document file, and why.
     std::function<void(const std::string& path, const std::string& why)> problem;
-    // A path passed over on purpose (a link to a folder, a folder seen before).
+    // A path passed over on purpose (a folder seen before).
     std::function<void(const std::string& path, const std::string& why)> passed;
     // Whether the walk is to end before its time (the run is interrupted).
     std::function<bool()> stopped = [] { return false; };
+    // A symbolic link of the walk that is not followed, and why.
+    std::function<void(const std::string& path, const std::string& why)> skipped = [](const std::string&,
+                                                                                      const std::string&) {};
+    // A path of the walk that is neither a file nor a folder nor a link (a
+    // FIFO, a device, a socket), and what it is.
+    std::function<void(const std::string& path, const std::string& what)> other = [](const std::string&,
+                                                                                    const std::string&) {};
 };
 
 class Walker {
@@ -48,8 +60,11 @@ public:
     // With mirrorFiles (-o), the files named on the command line share the
     // -o folder itself; else each goes beside its input. With base
     // (--base), every input mirrors its path below base instead, and one
-    // that lies elsewhere is a problem.
-    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {});
+    // that lies elsewhere is a problem. With follow (-L), symbolic links
+    // that lead to a file or folder inside one of the folders named are
+    // walked as what they lead to.
+    Walker(bool recursive, bool mirrorFiles, WalkHandlers handlers, const std::optional<std::string>& base = {},
+           bool follow = false);
     // Walks the arguments in their order; the files named directly come
     // last, with the files of their folder where the walk lists it. The
     // arguments from listedFrom on come from a file list (--files-from):
@@ -61,9 +76,12 @@ private:
     struct Pending {
         std::string path;
         std::string mirror;
-        bool root;
+        bool root;  // a folder named, or reached through a link: opened following links
+        bool link;  // reached through a link
     };
     using Key = std::pair<dev_t, ino_t>;
+    // A folder's name in its parent, and whether it is reached through a link.
+    using Subfolder = std::pair<std::string, bool>;
 
     void addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool named);
     // The folder of a file argument, the last one kept, since a long list
@@ -75,9 +93,20 @@ private:
     // The mirror of a folder below the base; none, a problem told, when it
     // lies elsewhere.
     std::optional<std::string> mirrorBelowBase(const std::string& folder, const std::string& who);
+    // Sorts an entry of a folder that is neither a regular file nor a
+    // folder by what it is; a link is followed where follow_ allows.
+    void sortOther(const Pending& folder, int fd, const std::string& name, const struct stat& est, Folder& listing,
+                   std::vector<Subfolder>& subfolders);
+    // Whether the real path lies inside one of the folders named.
+    bool insideRoots(const std::string& realPath) const;
 
     bool recursive_;
     bool mirrorFiles_;
+    bool follow_;
+    std::vector<std::string> realRoots_;
+    // Folders reached through links, walked once the tree's own folders
+    // are, so that a folder is walked under its own path where it has one.
+    std::vector<Pending> linked_;
     std::optional<std::string> base_;  // absolute
     std::string cwd_;
     WalkHandlers handlers_;
@@ -89,6 +118,10 @@ private:
     std::string lastFolder_;
     Key lastKey_{0, 0};
 };
+
+// What a file that is not regular is, for a message: "a FIFO", "a socket",
+// "a character device", ...
+std::string fileKind(mode_t mode);
 
 // A path joined with a name: "a" + "b" = "a/b", "a/" + "b" = "a/b", "" + "b" = "b".
 std::string joinPath(const std::string& folder, const std::string& name);

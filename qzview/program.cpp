@@ -15,6 +15,7 @@
 
 #include "cli/gnu.h"
 #include "qzview/render.h"
+#include "qzview/save.h"
 
 namespace qzview {
 
@@ -109,14 +110,6 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool writeWhole(const std::string& path, const std::string& bytes)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    return !f.fail();
-}
-
 // Renders the document and writes the rendering; the exit status.
 int render(const Options& o, std::ostream& out, std::ostream& err)
 {
@@ -142,8 +135,8 @@ int render(const Options& o, std::ostream& out, std::ostream& err)
         }
         return 0;
     }
-    if (!writeWhole(o.outPath, r.output)) {
-        err << "qzview: " << o.outPath << ": " << std::strerror(errno) << std::endl;
+    if (std::optional<std::string> why = saveOutput(o.outPath, r.output, o.docPath)) {
+        err << "qzview: " << o.outPath << ": " << *why << std::endl;
         return 2;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "starconv/trick.h"
 #include "starconv/ws5codes.h"
 #include "starconv/wshead.h"
+#include "starconv/wstrans.h"
 
 namespace starconv {
 
@@ -135,14 +136,16 @@ void doomitpage(Starconv& s)
     checkendline(s);
 }
 
-// Drops the rest of the line and its line end; the caller's loop then
-// examines the next line. A WordStar 5 code on the line is dropped whole,
-// so that a CR among its bytes ends nothing.
+// Drops the rest of the line and its line end, CR LF or an LF alone; the
+// caller's loop then examines the next line. A WordStar 5 code on the line
+// is dropped whole, so that a CR among its bytes ends nothing.
 void checkendline(Starconv& s)
 {
     for (;;) {
         int16_t c = s.nextChar();
-        if (s.atEnd() || c == CARRETURN)
+        if (s.atEnd() || (c == NEWLINE && lineFeedAlone(s)))
+            return;
+        if (c == CARRETURN)
             break;
         passWS5Code(s, c);
     }

@@ -1,8 +1,8 @@
-// Opening starconv's streams: the input, the output named after it and the
-// temporary files of the four groups. Files are told apart by identity, so
-// that neither the document nor the trick file, nor a temporary file,
-// becomes the output, whatever links lead there; the output is emptied only
-// once every check has passed.
+// Opening starconv's files: the document named on the command line, the
+// output named after it and the temporary files of the four groups. Files
+// are told apart by identity, so that neither the document nor the trick
+// file, nor a temporary file, becomes the output, whatever links lead
+// there; the output is emptied only once every check has passed.
 
 #include <filesystem>
 
@@ -10,17 +10,13 @@
 
 namespace starconv {
 
-using qz::sameFile;
-
-void ws_openInput(Starconv& s, const std::string& name)
+void FileEnds::openInput(qz::ConverterHost& host)
 {
+    host.inName = document_;
     std::error_code ec;
-    if (std::filesystem::is_directory(name, ec) || !s.inFile.open(name))
-        s.croak("can't open", name);
-    if (s.inFile.failed())
-        s.croak("can't read", name);
-    if (s.w.isTempFile(s.inFile.id()))
-        s.croak("can't open", name);
+    if (std::filesystem::is_directory(document_, ec) || !host.inFile.open(document_))
+        host.croak("can't open", document_);
+    host.checkOpenedInput(document_);
 }
 
 // The input's file name up to its first '.' after the first character, with
@@ -33,33 +29,29 @@ std::string ws_outName(const std::string& inName)
     return inName.substr(0, dot) + ".QZD";
 }
 
-void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile)
+// Announces and opens the output, not yet emptied. The trick macro file of
+// a trick mode is checked too: no file still to be read may become the
+// output or be replaced by a temporary file.
+void FileEnds::openOutput(qz::ConverterHost& host)
 {
-    s.outName = ws_outName(inName);
+    host.outName = ws_outName(document_);
     // One piece, so that the line reaches the terminal in one write.
-    s.out << "    Converting to file: " + s.outName + " \n";
-    std::optional<qz::FileId> trick = trickFile ? qz::idOfName(*trickFile) : std::nullopt;
-    if (s.w.isTempFile(trick))
-        s.croak("can't open", *trickFile);
-    if (!s.outFile.openKept(s.outName, true))
-        s.croak("can't create", s.outName);
-    std::optional<qz::FileId> id = s.outFile.id();
-    if (sameFile(id, s.inFile.id()) || sameFile(id, trick) || s.w.isTempFile(id)) {
-        s.outFile.close();
-        s.croak("can't create", s.outName);
-    }
+    static_cast<Starconv&>(host).out << "    Converting to file: " + host.outName + " \n";
+    bool trick = opt_.reading == Options::Reading::trick;
+    std::optional<qz::FileId> trickId = trick ? qz::idOfName(opt_.trickFile) : std::nullopt;
+    if (host.w.isTempFile(trickId))
+        host.croak("can't open", opt_.trickFile);
+    if (!host.outFile.openKept(host.outName, true))
+        host.croak("can't create", host.outName);
+    host.refuseOutput(trickId);
 }
 
 void ws_openTemps(Starconv& s)
 {
-    {
-        std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
-        for (const qz::Writer::GroupTemp& t : s.w.groupTemps())
-            if (!s.w.tempfile(t.g, t.base))
-                s.croak("can't create", t.kind);
-    }
-    if (!s.outFile.empty())
-        s.croak("can't create", s.outName);
+    std::optional<qz::TempFolder::Turn> turn = s.w.tempTurn();
+    for (const qz::Writer::GroupTemp& t : s.w.groupTemps())
+        if (!s.w.tempfile(t.g, t.base))
+            s.croak("can't create", t.kind);
 }
 
 }  // namespace starconv

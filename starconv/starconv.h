@@ -6,16 +6,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/host.h"
 #include "io/stream.h"
 #include "starconv/macroscan.h"
-#include "writer/complaints.h"
 #include "writer/diagnostics.h"
 #include "writer/writer.h"
+
+namespace qz {
+struct Options;
+}
 
 namespace starconv {
 
@@ -59,12 +64,28 @@ constexpr int trickTableSize = 30;  // records; one fewer are usable
 constexpr size_t trickWordMax = 29;
 constexpr size_t wordMax = 511;  // bytes of one document word
 
+// The options of one run, from the command line (commandLine) or from the
+// library's options (optionsOf).
+struct Options {
+    enum class Reading {
+        plain,  // every byte through the character path
+        trick,  // every word through the trick macros first
+        none,   // more arguments than a mode takes: nothing is read
+    };
+    Reading reading = Reading::plain;
+    int16_t Ssmallset = 0;  // script characters in the SMALL font
+    // Trick mode: the macro file named on the command line, or its bytes
+    // (the library).
+    std::string trickFile;
+    std::optional<std::string_view> trickBytes;
+};
+
 // The writer starconv needs: four groups, no margins, returns that append a
 // line end and the row above the next line, fatal font-stack errors, every
 // used group closed at the end.
 qz::WriterSettings writerSettings(qz::TempPlace temps);
 
-class Starconv final : public qz::WriterHost {
+class Starconv final : public qz::ConverterHost {
 public:
     explicit Starconv(const RunEnv& env);
 
@@ -86,22 +107,12 @@ public:
         return b == 0xFF ? -1 : b;
     }
     int16_t nextchar() override { return nextChar(); }
-    bool atEnd() const override { return inFile.atEnd(); }
 
-    // Diagnostics.
-    void bitch(std::string_view st);
-    void errorMsg(std::string_view st, int rowNum, int pageNum) override;
-    [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
+    // The writer's complaints: starconv counts no rows or pages. bitch and
+    // croak are the host's.
+    void errorMsg(std::string_view st, int, int) override { bitch(st); }
 
-    std::ostream& err;
     std::ostream& out;
-    qz::ComplaintLimit complaints;
-    qz::TempPlace temps;
-    qz::DiagnosticSink* sink;
-
-    qz::ByteReader inFile;
-    qz::TextStream outFile;
-    std::string outName;
 
     // Mode.
     int16_t Trickset = 0;   // a trick macro file has been read
@@ -145,21 +156,48 @@ public:
     std::string word;
     size_t STRINGBUFFER = 0;
     bool inWord = false;
-
-    qz::Writer w;
 };
 
 // Runs starconv on the arguments (args[0] the program name) and returns the
 // exit status: 0 a finished conversion, 1 the usage text, 2 a fatal error.
 int run(std::vector<std::string> args, const RunEnv& env);
 
+// The banner, then the mode chosen by the arguments; throws qz::Fatal with
+// the usage text.
+Options commandLine(const std::vector<std::string>& args, std::ostream& err);
+// The same options from the library's.
+Options optionsOf(const qz::Options& options);
+
+// The run sequence of one conversion, the program's and the library's: the
+// input and the output opened through ends, the groups and their temporary
+// streams made, the document read in its mode and the output assembled.
+// Returns the document when it was kept in memory; a fatal error throws
+// qz::Fatal once ends has abandoned the output.
+std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends);
+
+// The program's ends: the document named on the command line, and the
+// output named after it. The output is emptied only once every check has
+// passed, and emptied again when the run fails.
+class FileEnds final : public qz::RunEnds {
+public:
+    FileEnds(std::string document, const Options& opt) : document_(std::move(document)), opt_(opt) {}
+    void openInput(qz::ConverterHost& host) override;
+    void openOutput(qz::ConverterHost& host) override;
+    void begin(qz::ConverterHost& host) override { host.emptyOutput(); }
+    void abandon(qz::ConverterHost& host) override { host.outFile.discard(); }
+
+private:
+    std::string document_;
+    const Options& opt_;
+};
+
 // Entry, modes, streams and assembly.
 // wstranslate in the plain reading loop: a text byte and the text bytes
 // that follow it in the input's buffer go through the character path in
 // one go (the fast path); any other byte goes to wstranslate.
 void translateWithText(Starconv& s, int16_t c);
-void banner(Starconv& s);
-[[noreturn]] void usage(Starconv& s);
+void banner(std::ostream& err);
+[[noreturn]] void usage(std::ostream& err);
 bool trick_or_small(const std::string& arg);
 // Reads the next byte and gives it back; 1 when it ends the document. A
 // 0xFF byte, lost by the giving back, ends nothing.
@@ -175,22 +213,19 @@ inline int endcontrol(Starconv& s)
     return endcontrolByReading(s);
 }
 void firstline_control(Starconv& s);
-void ws_openInput(Starconv& s, const std::string& name);
 std::string ws_outName(const std::string& inName);
-// Announces and opens the output, not yet emptied. trickFile, the trick
-// macro file of a trick mode, is checked too: no file still to be read may
-// become the output or be replaced by a temporary file.
-void ws_openOutput(Starconv& s, const std::string& inName, const std::string* trickFile);
 void ws_initVars(Starconv& s);
-// Creates the temporary files, then empties the output.
+// Creates the temporary files of the four groups.
 void ws_openTemps(Starconv& s);
 void wsregulartran(Starconv& s);
-void wstricktran(Starconv& s, const std::string& trickFile);
+// Reads the trick macros the options name, then runs trick mode's loop.
+void wstricktran(Starconv& s, const Options& opt);
 // Trick mode's reading loop, once the trick macros are read.
 void wstrickloop(Starconv& s);
 // Writes the document and closes it; a failed write is fatal and leaves the
 // temporary files in place.
 void ws_mergeFiles(Starconv& s);
-void printheading(Starconv& s);
+// The page-settings header, from the values the dot commands left.
+std::string printheading(const Starconv& s);
 
 }  // namespace starconv

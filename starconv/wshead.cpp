@@ -3,6 +3,7 @@
 
 #include "starconv/starconv.h"
 #include "starconv/wshead.h"
+#include "starconv/wstrans.h"
 
 namespace starconv {
 
@@ -22,12 +23,13 @@ void doHeadFooter(Starconv& s, const std::string& cmd)
     int16_t c = 0;
     for (;;) {
         c = s.nextChar();
-        if (s.atEnd() || c == CARRETURN)
+        if (s.atEnd() || c == CARRETURN || (c == NEWLINE && lineFeedAlone(s)))
             break;
         translateWithText(s, c);
     }
     s.w.doHardReturn();
-    // The CR ends the line of the group that was current as well.
+    // The line end (CR, or an LF alone) ends the line of the group that was
+    // current as well.
     s.giveBack(c);
 }
 

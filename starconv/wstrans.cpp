@@ -12,6 +12,26 @@ namespace starconv {
 namespace {
 
 constexpr uint8_t extCharEnd = 0x1C;
+constexpr uint8_t softReturn = 0x8D;
+
+// The byte after the one being translated: the word's next byte on the word
+// path, else the input's next byte (-1 at its end).
+int byteAfter(Starconv& s)
+{
+    size_t next = s.STRINGBUFFER + 1;
+    if (s.inWord && next < s.word.size())
+        return static_cast<uint8_t>(s.word[next]);
+    return s.keptNext();
+}
+
+// Whether a byte inside an extended-character run is the end of its line,
+// which closes a run that nothing else closes: CR, CR with bit 7 or an LF
+// alone. A line end that a 0x1C follows is the run's own character.
+bool endsOpenRun(Starconv& s, uint8_t b)
+{
+    bool lineEnd = b == CARRETURN || b == softReturn || (b == NEWLINE && !s.inWord && lineFeedAlone(s));
+    return lineEnd && byteAfter(s) != extCharEnd;
+}
 
 // The character path: text with bit 7 cleared; a control code that reaches
 // it is reported and dropped. The runs of text bytes (isRunText) that the
@@ -63,8 +83,11 @@ void wstranslate(Starconv& s, int16_t c)
 {
     auto b = static_cast<uint8_t>(c & 0xFF);
     if (s.extcharset && b != extCharEnd) {
-        s.w.ws_doExtendedChar(b);
-        return;
+        if (!endsOpenRun(s, b)) {
+            s.w.ws_doExtendedChar(b);
+            return;
+        }
+        s.extcharset = 0;  // the line end closes the run, then acts as outside one
     }
     switch (b) {
     case 0x00: case 0x01: case 0x03:                              break;  // nothing
@@ -75,7 +98,8 @@ void wstranslate(Starconv& s, int16_t c)
     case 0x09:                            s.w.doTab();            break;  // tab
     case 0x0B: case 0x10: case 0x15: case 0x1A:
                                           placeChar(s, b);        break;  // complaint
-    case 0x0A: case 0x8A:                                         break;  // LF
+    case 0x0A:                if (lineFeedAlone(s)) ws_doLineFeed(s); break;  // LF
+    case 0x8A:                                                    break;  // LF with bit 7
     case 0x0C:                            doformfeed(s);          break;  // form feed
     case 0x0D:                            ws_doHardReturn(s);     break;  // CR
     case 0x8D:                            s.w.doSoftReturn();     break;  // CR with bit 7
@@ -116,6 +140,22 @@ void ws_doHardReturn(Starconv& s)
 {
     s.w.doHardReturn();
     s.nextChar();  // the LF of the line end, whatever it is
+    checkdotcommand(s);
+}
+
+bool lineFeedAlone(Starconv& s)
+{
+    int64_t lineFeed = s.inFile.tell() - 1;
+    char before = 0;
+    if (lineFeed < 1 || s.inFile.readAt(lineFeed - 1, &before, 1) != 1)
+        return true;
+    auto b = static_cast<uint8_t>(before);
+    return b != CARRETURN && b != softReturn;
+}
+
+void ws_doLineFeed(Starconv& s)
+{
+    s.w.doHardReturn();
     checkdotcommand(s);
 }
 

@@ -15,4 +15,12 @@ void dostrikeout(Starconv& s);
 void doformfeed(Starconv& s);
 void ws_doHardReturn(Starconv& s);
 
+// Whether the LF just read from the input ends its line by itself: the byte
+// before it is neither CR nor CR with bit 7, as in files whose line ends lost
+// their CR on other systems.
+bool lineFeedAlone(Starconv& s);
+// An LF alone: a hard return, then the next line is examined for a dot
+// command, as after CR LF.
+void ws_doLineFeed(Starconv& s);
+
 }  // namespace starconv

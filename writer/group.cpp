@@ -134,23 +134,12 @@ void Writer::closeLine(group& g)
 
 void Writer::flushAllGroups()
 {
-    if (!settings.noteSeparator) {
-        for (group* g : {&noteG, &headG, &footG, &mainG}) {
-            if (g->used == 0 && g != &mainG)
-                continue;
-            closeLine(*g);
-            endGroup();
-        }
-        return;
+    for (group* g : {&noteG, &headG, &footG, &mainG}) {
+        if (g->used == 0 && g != &mainG)
+            continue;
+        closeLine(*g);
+        endGroup();
     }
-    if (noteG.used) {
-        closeLine(noteG);
-        host.insertSeparator();
-    }
-    if (headG.used)
-        closeLine(headG);
-    closeLine(mainG);
-    endGroup();
 }
 
 }  // namespace qz

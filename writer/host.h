@@ -25,9 +25,6 @@ public:
     // Translates one input item that begins with the byte ch (a one-item
     // superscript or subscript, doSuperScript and doSubScript).
     virtual void translateItem(int16_t ch) { (void)ch; }
-    // Writes the note separator section at the end of the run, with the
-    // note group current; asked for when the settings' noteSeparator is set.
-    virtual void insertSeparator() {}
 };
 
 // Thrown after a fatal error or a usage text has been written; the program's

@@ -1,23 +1,16 @@
-// Temporary streams and the assembly of the output document: the document
-// header, then the header, note and main groups copied from their temporary
-// files.
+// Temporary streams and the assembly of the output document: a header, then
+// the groups copied from their temporary files.
 
 #include "writer/writer.h"
 
 namespace qz {
 
 namespace {
-constexpr std::string_view documentHeader =
-    "\\1qz\n"
-    "\\U1STANDARD\n"
-    "\\U4BOLD\n"
-    "\\U6SYMBOL\n"
-    "\\U8LINEDRAW\n"
-    "\\U!UNDERLIN\n";
-}  // namespace
-
-namespace {
 std::string tempName(std::string_view tempname) { return std::string(tempname) + ".TMP"; }
+
+// A group kept in memory goes on in an unnamed temporary file past this
+// many bytes, so that no document holds more than a few of them in memory.
+constexpr size_t memorySpillPast = size_t{4} << 20;
 }  // namespace
 
 bool Writer::tempfile(groupType t, std::string_view tempname)
@@ -27,7 +20,7 @@ bool Writer::tempfile(groupType t, std::string_view tempname)
     if (settings.temps == TempPlace::anonymous)
         return g.file.createAnonymous();
     if (settings.temps == TempPlace::memory)
-        return g.file.createMemory();
+        return g.file.createMemory(memorySpillPast);
     return g.file.adoptNew(tempFolder.replace(g.fname));
 }
 
@@ -66,14 +59,13 @@ void Writer::copyGroup(groupType t, TextStream& out)
         host.croak("can't write", g.fname);
 }
 
-void Writer::mergeFiles(TextStream& outFile, std::string_view outName)
+void Writer::writeDocument(TextStream& outFile, std::string_view outName, std::string_view header,
+                           std::span<const groupType> sections)
 {
-    flushAllGroups();
-    outFile.putText(documentHeader);
-    if (headG.used)
-        copyGroup(HEAD, outFile);
-    if (noteG.used)
-        copyGroup(NOTE, outFile);
+    outFile.putText(header);
+    for (groupType t : sections)
+        if (groups()[t]->used)
+            copyGroup(t, outFile);
     copyGroup(MAIN, outFile);
     if (!outFile.close())
         host.croak("can't write", outName);

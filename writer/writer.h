@@ -40,10 +40,6 @@ struct WriterSettings {
     // A font stack that overflows or underflows ends the run; otherwise it
     // is a complaint.
     bool fontErrorsFatal = false;
-    // At the end the note group is closed by the host's note separator and
-    // each header section has been closed by its own code. Without it every
-    // used group is closed with its own group-end line.
-    bool noteSeparator = true;
     // A line longer than 77 columns is split at its last break point;
     // otherwise it is written whole.
     bool splitLongLines = true;
@@ -74,6 +70,11 @@ public:
             flush();
     }
     void endGroup();
+    // Writes the open line of a group, if there is one, and makes the group
+    // current.
+    void endLine(groupType t) { closeLine(*groups()[t]); }
+    // Closes every used group (and the main group) with its open line and
+    // its group-end line.
     void flushAllGroups();
 
     // What the translators may ask of the groups.
@@ -103,6 +104,12 @@ public:
     void markUsed(groupType t) { groups()[t]->used = 1; }
     // Makes room for a group's stream kept in memory to grow to bytes.
     void reserveStream(groupType t, size_t bytes) { groups()[t]->file.reserveMemory(bytes); }
+    // Holds every group's stream to the limit.
+    void limitStreams(OutputLimit* limit)
+    {
+        for (group* g : groups())
+            g->file.setLimit(limit);
+    }
     // Empties a group's temporary stream in place; false when that fails.
     bool emptyStream(groupType t) { return groups()[t]->file.empty(); }
     // Writes a line straight into a group's stream, outside its rows.
@@ -135,7 +142,11 @@ public:
     void copyGroup(groupType t, TextStream& out);
     // Writes the output document and closes it; a failed write is fatal
     // and leaves the temporary files in place.
-    void mergeFiles(TextStream& outFile, std::string_view outName);
+    // Writes the document into outFile: the header, then each of sections
+    // whose group was used, then the main group; closes it (a failed write
+    // is fatal) and removes the temporary files.
+    void writeDocument(TextStream& outFile, std::string_view outName, std::string_view header,
+                       std::span<const groupType> sections);
     void removeTemps();
 
     // Margins and the 4.2 translator's counters.

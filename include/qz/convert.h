@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,13 @@ struct Options {
     // size) in unnamed temporary files that vanish when closed, so that a
     // large document's text is not held twice in fresh memory.
     std::size_t groupsInMemoryUpTo = std::size_t{1} << 20;
+    // The most bytes the document may have: a conversion whose output would
+    // pass it stops, failed, error "output past its limit of N bytes", and
+    // never writes more. None: 1 GiB or 1,000 times the input's size,
+    // whichever is larger, which no real document reaches. However large
+    // the document, a conversion holds no more than a few megabytes of it
+    // in memory (convert and convertFile: besides Result::output).
+    std::optional<std::uint64_t> maxOutput;
 };
 struct Complaint { std::string text; int row = 0; int page = 0; };
 enum class Status { converted, convertedWithComplaints, failed };

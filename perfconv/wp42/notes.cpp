@@ -1,10 +1,9 @@
 // Notes of a WordPerfect 4.2 document: the reference mark in the text, the
-// note's text in the note group under its note-start line, and the separator
-// written at the end.
+// note's text in the note group under its note-start line, and the note
+// options, which set the spacing and the separator.
 
 #include "perfconv/wp42/notes.h"
 
-#include <optional>
 #include <string>
 
 #include "perfconv/notemarks.h"
@@ -17,7 +16,6 @@ constexpr uint8_t noteOptionCode = 0xE3;
 constexpr uint8_t noteHeadEnd = 0x8D;
 constexpr uint8_t numberedStyle = 0x02;
 constexpr int noteOptionSkip = 74 + 1;
-constexpr int shortSeparator = 20;
 
 void emitNoteMark(Perfconv& s, uint8_t num) { s.w.emitStr(noteMark(num)); }
 
@@ -61,17 +59,6 @@ void closeNote(Perfconv& s)
         s.t4.notes.pop_back();
 }
 
-// The number of dashes in the separator line; none for the kind 0x60, which
-// has no line at all.
-std::optional<int> separatorLength(Perfconv& s)
-{
-    switch (s.t4.noteSeparator) {
-    case 0: return 0;
-    case 0x20: return shortSeparator;
-    case 0x40: return s.w.margins().rMargin;
-    default: return std::nullopt;
-    }
-}
 }  // namespace
 
 void doNote(Perfconv& s)
@@ -87,31 +74,8 @@ void doNoteOption(Perfconv& s)
     SkipBytes(s, noteOptionSkip);
     s.t4.noteSpacing = static_cast<int16_t>(readSigned(s) / 2);
     SkipBytes(s, 1);
-    s.t4.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
+    s.shared.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
     s.w.findNext(static_cast<char>(noteOptionCode));
-}
-
-// The separator section that ends the note group: "\S", the separator line
-// in the line-drawing font, an empty line and the group-end line.
-void insertSeparator(Perfconv& s)
-{
-    qz::GroupScope notes(s.w, qz::NOTE);
-    s.w.putLine(qz::NOTE, "\\S");
-    std::optional<int> length = separatorLength(s);
-    if (!length) {
-        s.bitch("somebody stepped on the note separator");
-        s.w.endGroup();
-        return;
-    }
-    s.w.toBaseRow();
-    s.w.setPosition();
-    s.w.pushFont(qz::LINEDRAW);
-    for (int i = 0; i < *length; ++i)
-        s.w.emitChar('-');
-    s.w.popFont();
-    s.w.doHardReturn();
-    s.w.doHardReturn();
-    s.w.endGroup();
 }
 
 }  // namespace perfconv

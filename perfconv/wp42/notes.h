@@ -1,6 +1,5 @@
 #pragma once
-// WordPerfect 4.2 footnotes and endnotes, the note options and the note
-// separator, which ends the note group of either version.
+// WordPerfect 4.2 footnotes and endnotes and the note options.
 
 #include <cstdint>
 
@@ -10,6 +9,5 @@ namespace perfconv {
 
 void doNote(Perfconv& s);
 void doNoteOption(Perfconv& s);
-void insertSeparator(Perfconv& s);
 
 }  // namespace perfconv

@@ -10,8 +10,7 @@ namespace perfconv {
 
 struct Trans4State {
     // Notes.
-    int16_t noteSpacing = 1;       // empty lines written after each note
-    int16_t noteSeparator = 0x20;  // 0 none, 0x20 a 20-column line, 0x40 as long as rMargin
+    int16_t noteSpacing = 1;  // empty lines written after each note
     // The open note: it makes the note group current and closes back to
     // the group that was current when it opened.
     std::deque<qz::GroupScope> notes;

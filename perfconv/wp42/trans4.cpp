@@ -46,6 +46,8 @@ void subScript(Perfconv& s) { s.w.doSubScript(); }
 
 }  // namespace
 
+MessagePlace wp42Place(const Perfconv& s) { return {s.w.rowNum(), s.w.pageNum()}; }
+
 void translate4(Perfconv& s, int16_t ch)
 {
     uint8_t b = static_cast<uint8_t>(ch);

@@ -49,7 +49,7 @@ void endExtendRun(Perfconv& s, bool escapeWritten)
 {
     if (!escapeWritten)
         switchBackFont(s);
-    s.t5.extendContinue = 0;
+    s.shared.extendContinue = 0;
 }
 
 void AttrOn(Perfconv& s)

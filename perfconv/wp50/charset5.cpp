@@ -14,7 +14,7 @@ constexpr uint8_t extendCode = 0xC0;
 
 void placeExtendChar(Perfconv& s, const qz::extendedPCcharacter& ec)
 {
-    Trans5State& t = s.t5;
+    SharedState& t = s.shared;
     s.w.setPosition();
     if (ec.font != t.previousChar || t.extendContinue == 0) {
         s.w.emitFontChange(ec.font);
@@ -26,10 +26,9 @@ void placeExtendChar(Perfconv& s, const qz::extendedPCcharacter& ec)
 
 void countExtendChar(Perfconv& s)
 {
-    Trans5State& t = s.t5;
-    if (t.extendNum == 0)
-        t.previousChar = s.w.currentFont();
-    ++t.extendNum;
+    if (s.t5.extendNum == 0)
+        s.shared.previousChar = s.w.currentFont();
+    ++s.t5.extendNum;
 }
 
 void doWP5extendChar(Perfconv& s)

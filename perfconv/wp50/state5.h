@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "writer/qzfont.h"
 
 namespace perfconv {
 
@@ -20,11 +19,7 @@ struct Trans5State {
     int center = 0;          // a centred text is being translated
     int attr = 0;            // an attribute is open
     int indent = 0;          // an indented paragraph is open
-    // The last extended character's escape has switched the output font
-    // away from the font on top of the stack.
-    int extendContinue = 0;
     int extendNum = 0;       // extended-character codes met so far
-    qz::QZfont previousChar = qz::STANDARD;  // font whose escape the last extended character wrote
 
     int TableNum = 0;   // table boxes met so far
     int FigureNum = 0;  // figure boxes met so far

@@ -55,6 +55,8 @@ void attrOff(Perfconv& s)
 
 }  // namespace
 
+MessagePlace wp5Place(const Perfconv& s) { return {s.t5.rowNum, s.t5.pageNum}; }
+
 void translate5(Perfconv& s, int16_t ch)
 {
     auto b = static_cast<uint8_t>(ch);

@@ -13,6 +13,8 @@
 namespace perfconv {
 
 void translate5(Perfconv& s, int16_t ch);
+// The 5.0 translator counts rows and pages of its own.
+MessagePlace wp5Place(const Perfconv& s);
 // translate5 in a loop over text: a printable character is placed with the
 // run of text after it in one go, as translate4Run does.
 void translate5Run(Perfconv& s, int16_t ch);

@@ -88,7 +88,7 @@ void placeWords(Perfconv& s, int16_t lead)
         run = ahead.substr(0, runningTextLength(ahead));
         s.inFile.skip(run.size());
     }
-    if (s.t5.extendContinue != 0) {
+    if (s.shared.extendContinue != 0) {
         s.w.setPosition();
         switchBackFont(s);
     }
@@ -252,6 +252,8 @@ void translateArea6(Perfconv& s)
         translate6Run(s, ch);
     }
 }
+
+MessagePlace wp6Place(const Perfconv& s) { return {s.t6.rowNum, s.t6.pageNum}; }
 
 void translate6Document(Perfconv& s)
 {

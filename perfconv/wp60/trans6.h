@@ -14,6 +14,8 @@ namespace perfconv {
 // The document: the prefix read, then the document area to the end of the
 // file (a 0x00 byte does not end it).
 void translate6Document(Perfconv& s);
+// The 6.x translator counts rows and pages of its own.
+MessagePlace wp6Place(const Perfconv& s);
 // Translates the input in hand to its end: the file's, or the end of the
 // packet text being read.
 void translateArea6(Perfconv& s);

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "bench/docgen.h"
 #include "tests/support/fixtures.h"
@@ -38,6 +41,36 @@ std::vector<qz::Options> optionSets(qz::Format format)
     summary.margin = 3;
     summary.summary = true;
     return {{}, whole, summary};
+}
+
+// Options the command lines take but seldom see: margins beyond the 16-bit
+// range of -m and at its ends, negative ones, and trick macro files that
+// are empty, overfull or not text.
+std::vector<qz::Options> oddOptionSets(qz::Format format)
+{
+    std::vector<qz::Options> sets;
+    if (format == qz::Format::ws) {
+        std::string overfull;
+        for (int i = 0; i < 40; ++i)
+            overfull += "w" + std::to_string(i) + " 7 a\n";
+        for (const std::string& macros : {std::string(), overfull, std::string("\0\xFF\r\n \x1A 9\n", 9)})
+            for (bool small : {false, true}) {
+                qz::Options o;
+                o.trickMacros = macros;
+                o.smallScripts = small;
+                sets.push_back(o);
+            }
+        return sets;
+    }
+    for (int margin : {70000, -70000, 32767, -32768, -5, 0, 200})
+        for (bool whole : {false, true}) {
+            qz::Options o;
+            o.margin = margin;
+            o.wholeLines = whole;
+            o.summary = margin < 0;
+            sets.push_back(o);
+        }
+    return sets;
 }
 
 std::string describe(const qz::Options& o)
@@ -160,6 +193,39 @@ TEST(SameAsPrograms, ManyComplaints)
 {
     expectSameAsProgram({"1500 unanticipated codes", std::string(1500, '\x80'), qz::Format::wp42}, {});
     expectSameAsProgram({"1500 control codes", std::string(1500, '\x10'), qz::Format::ws}, {});
+}
+
+// The library holds odd option values as the command line holds them (a
+// margin of 70000 as -m70000 holds it), on every sample and a few corpus
+// documents of each folder.
+TEST(SameAsPrograms, OddOptions)
+{
+    std::vector<Document> docs = qztest::sampleDocuments();
+    std::vector<Document> corpus = qztest::corpusDocuments();
+    std::map<qz::Format, int> taken;
+    for (Document& doc : corpus)
+        if (doc.bytes.size() < 20000 && taken[doc.format]++ < 2)
+            docs.push_back(std::move(doc));
+    for (const Document& doc : docs)
+        for (const qz::Options& options : oddOptionSets(doc.format))
+            expectSameAsProgram(doc, options);
+}
+
+// A document written to a descriptor goes where the descriptor stands:
+// what the file held before stays.
+TEST(SameAsPrograms, WrittenBehindWhatTheDescriptorHolds)
+{
+    for (const Document& doc : qztest::sampleDocuments()) {
+        SCOPED_TRACE(doc.name);
+        qz::Result alone = qz::convert(doc.bytes, doc.format);
+        qz::Result behind = throughFile([&](int fd) {
+            if (write(fd, "kept\r\n", 6) != 6)
+                return qz::Result{};
+            return qz::convertTo(doc.bytes, doc.format, fd);
+        });
+        EXPECT_NE(behind.status, qz::Status::failed) << behind.error;
+        EXPECT_EQ(behind.output, "kept\r\n" + alone.output);
+    }
 }
 
 TEST(SameAsPrograms, GeneratedDocuments) { expectAllSameAsPrograms(qztest::generatedDocuments()); }

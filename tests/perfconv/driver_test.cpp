@@ -5,8 +5,10 @@
 
 #include <sstream>
 
-#include "tests/support/fixtures.h"
+#include "perfconv/merge.h"
 #include "perfconv/perfconv.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/perfconv_rig.h"
 
 using qztest::Conversion;
 using qztest::crlfLines;
@@ -58,6 +60,20 @@ TEST(Driver, LargeMarginOffsetIsNotCut)
 {
     Conversion c = perfconvBytes("Hi\n", {"-t", "-m30000"});
     EXPECT_EQ(c.output, perfHeader + crlfLines({"\\+", fills(30000) + "Hi\\,", "\\="}));
+}
+
+// At the end a header's open line is written, but its section is left to
+// its own code to end; the main group is ended and current.
+TEST(Driver, FlushAllGroupsLeavesAnOpenHeaderWithoutEnd)
+{
+    qztest::PerfconvRig rig(0);
+    rig.s.w.markUsed(qz::HEAD);
+    qz::GroupScope head(rig.s.w, qz::HEAD);
+    qztest::placeText(rig.s.w, "h");
+    perfconv::flushAllGroups(rig.s);
+    EXPECT_EQ(qztest::written(rig.s.w, qz::HEAD), crlfLines({"\\+", "h"}));
+    EXPECT_EQ(qztest::written(rig.s.w, qz::MAIN), "\\=\r\n");
+    EXPECT_EQ(rig.s.w.currentGroup(), qz::MAIN);
 }
 
 struct PrefixCase {

@@ -285,8 +285,10 @@ TEST(Cli, LinksToFoldersAreNotFollowedAndNoFolderIsWalkedTwice)
     qzconvtest::Outcome o = qzconv("-r docs docs/sub --report r.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report[0]["input"], "docs/sub/a.ws");
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(recordOf(report, "docs/sub/a.ws")["status"], "converted");
+    for (const char* link : {"docs/again", "docs/sub/up"})
+        EXPECT_EQ(recordOf(report, link)["status"], "skipped") << link;
 }
 
 TEST(Cli, NamesThatAreNotUtf8AreEscapedInTheReport)
@@ -322,6 +324,12 @@ TEST(Cli, UsageErrorsEndWithOne)
     for (const char* args : {"", "--jobs 0 a.ws", "--format wp60 a.ws", "--bogus a.ws", "- a.ws", "--report r.jsonl -", "-q -v a.ws",
                              "--trick missing.tm a.ws"})
         EXPECT_EQ(qzconv(args).status, 1) << args;
+    // Usage errors in the GNU form: the program's name first, a pointer to --help last.
+    for (const char* args : {"", "--jobs 0 a.ws", "--bogus a.ws", "- a.ws", "-q -v a.ws"}) {
+        qzconvtest::Outcome o = qzconv(args);
+        EXPECT_EQ(o.err.rfind("qzconv: ", 0), 0u) << args << ": " << o.err;
+        EXPECT_TRUE(qztest::endsWith(o.err, "\nTry 'qzconv --help' for more information.\n")) << args << ": " << o.err;
+    }
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
     EXPECT_EQ(qzconv("--help").status, 0);
     EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
@@ -402,9 +410,9 @@ TEST(Cli, PreviewsBesideTheOutputsAndAnIndexInTheOutputFolder)
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html")) << page.substr(0, 40);
     EXPECT_NE(page.find("alpha"), std::string::npos);
     std::string index = readFile("out/index.html");
-    for (const char* piece : {"<tr class=\"converted\"><td><a href=\"../docs/alpha.ws\">../docs/alpha.ws</a>",
+    for (const char* piece : {"<tr data-status=\"converted\"><td><a href=\"../docs/alpha.ws\">../docs/alpha.ws</a>",
                               "<a href=\"docs/alpha.QZD\">", "<a href=\"docs/alpha.QZD.html\">",
-                              "<tr class=\"not-a-document\"><td><a href=\"../docs/picture.png\">",
+                              "<tr data-status=\"not-a-document\"><td><a href=\"../docs/picture.png\">",
                               "<p>1 converted, 0 with complaints, 0 suspect, 0 failed, 1 skipped (1 not a document)</p>"})
         EXPECT_NE(index.find(piece), std::string::npos) << piece << "\n" << index;
 

@@ -9,12 +9,11 @@
 // browser reads copies of the pages with a measuring script added.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
+#include "tests/support/browser.h"
 #include "tests/support/fixtures.h"
 #include "qzview/render.h"
 #include "tests/qzview/converted.h"
@@ -27,19 +26,6 @@ using qztest::writeFile;
 namespace {
 
 const fs::path source = QZ_SOURCE_DIR;
-
-// Runs headless Chromium on a page with a fresh profile.
-int chromium(const std::string& what, const fs::path& page, const std::string& redirect)
-{
-    fs::path profile = fs::absolute("profile");
-    fs::remove_all(profile);
-    std::string cmd = "chromium --headless --disable-gpu --no-first-run --disable-background-networking "
-                      "--disable-component-update --disable-sync --user-data-dir=" + profile.string();
-    if (geteuid() == 0)
-        cmd += " --no-sandbox";
-    cmd += " " + what + " 'file://" + fs::absolute(page).string() + "' " + redirect;
-    return qztest::shell(cmd);
-}
 
 struct Word {
     int grid, line, column, top;
@@ -64,35 +50,10 @@ struct Layout {
     }
 };
 
-std::string unescapeHtml(std::string s)
-{
-    for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
-        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
-            s.replace(at, std::string_view(from).size(), to);
-    }
-    return s;
-}
-
-std::vector<std::string> fields(const std::string& line)
-{
-    std::vector<std::string> f;
-    std::stringstream s(line);
-    for (std::string item; std::getline(s, item, '\t');)
-        f.push_back(item);
-    return f;
-}
-
-Layout readLayout(const std::string& dom)
+Layout readLayout(const std::vector<std::vector<std::string>>& lines)
 {
     Layout layout;
-    const std::string open = "<pre id=\"measured\">";
-    size_t start = dom.find(open);
-    if (start == std::string::npos)
-        return layout;
-    start += open.size();
-    std::stringstream s(unescapeHtml(dom.substr(start, dom.find("</pre>", start) - start)));
-    for (std::string line; std::getline(s, line);) {
-        std::vector<std::string> f = fields(line);
+    for (const std::vector<std::string>& f : lines) {
         if (f.size() == 6 && f[0] == "word")
             layout.words.push_back({std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]), f[5]});
         else if (f.size() >= 5 && f[0] == "link")
@@ -115,7 +76,7 @@ Layout laidOut(const std::string& sample, const std::string& converter)
     for (qzview::View view : {qzview::View::page, qzview::View::reading}) {
         std::string name = sample + (view == qzview::View::page ? "-page" : "-reading");
         writeFile(name + ".html", qzview::renderHtml(converted, sample, view).output);
-        EXPECT_EQ(chromium("--window-size=1000,1400 --screenshot=" + (shots / (name + ".png")).string(),
+        EXPECT_EQ(qztest::chromium("--window-size=1000,1400 --screenshot=" + (shots / (name + ".png")).string(),
                            name + ".html", ">/dev/null 2>&1"),
                   0);
     }
@@ -123,8 +84,7 @@ Layout laidOut(const std::string& sample, const std::string& converter)
     std::string copy = r.output;
     copy.insert(copy.rfind("</body>"), "<script>\n" + readFile(source / "tests/qzview/browser/measure.js") + "</script>\n");
     writeFile("measure.html", copy);
-    EXPECT_EQ(chromium("--dump-dom", "measure.html", ">dom.html 2>/dev/null"), 0);
-    return readLayout(readFile("dom.html"));
+    return readLayout(qztest::measuredLines("measure.html"));
 }
 
 void expectAt(const Layout& l, int grid, const std::string& word, int line, int column)
@@ -232,20 +192,10 @@ PageFindings measurePages(const std::vector<qzviewtest::Document>& docs)
     writeFile("harness.html", "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body style=\"margin:0\">\n" +
                                   frames + "<script>\n" + readFile(source / "tests/qzview/browser/pages.js") +
                                   "</script>\n</body></html>\n");
-    EXPECT_EQ(chromium("--allow-file-access-from-files --window-size=1300,900 --virtual-time-budget=60000 --dump-dom",
-                       "harness.html", ">dom.html 2>/dev/null"),
-              0);
-    std::string dom = readFile("dom.html");
-    const std::string open = "<pre id=\"measured\">";
-    size_t start = dom.find(open);
     PageFindings findings;
-    EXPECT_NE(start, std::string::npos) << "the harness script did not run";
-    if (start == std::string::npos)
-        return findings;
-    start += open.size();
-    std::stringstream lines(unescapeHtml(dom.substr(start, dom.find("</pre>", start) - start)));
-    for (std::string line; std::getline(lines, line);)
-        findings.lines.push_back(fields(line));
+    findings.lines = qztest::measuredLines("harness.html", "--allow-file-access-from-files --window-size=1300,900 "
+                                                           "--virtual-time-budget=60000");
+    EXPECT_FALSE(findings.lines.empty()) << "the harness script did not run";
     return findings;
 }
 
@@ -274,7 +224,7 @@ class Browser : public ::testing::TestWithParam<SamplePage> {
 protected:
     void SetUp() override
     {
-        QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
+        QZ_NEED_TOOL(qztest::haveChromium(), "chromium is not installed");
     }
     ScratchDir dir;
 };
@@ -296,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, Browser, ::testing::ValuesIn(samplePages));
 
 TEST(BrowserPages, TheSamplesReadWellInBothViews)
 {
-    QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
+    QZ_NEED_TOOL(qztest::haveChromium(), "chromium is not installed");
     ScratchDir dir;
     PageFindings f = expectReadablePages(qzviewtest::convertedSamples());
     // All three samples have headers; letter42 and report50 a note each,
@@ -311,7 +261,7 @@ TEST(BrowserPages, TheSamplesReadWellInBothViews)
 
 TEST(BrowserPages, TheCorpusReadsWellInBothViews)
 {
-    QZ_NEED_TOOL(qztest::haveCommand("chromium"), "chromium is not installed");
+    QZ_NEED_TOOL(qztest::haveChromium(), "chromium is not installed");
     if (!qzviewtest::haveCorpus())
         GTEST_SKIP() << "no corpus at " << qzviewtest::corpusDir();
     ScratchDir dir;

@@ -49,6 +49,9 @@ std::vector<DotCase> cases()
         {"IgnoredCommandsAreConsumed", ".IG note\r\n.bp\r\n.UJ\r\n.CW 12\r\n.CP 3\r\n.LH 8\r\n.PN 2\r\n.PC 30\r\n.SR 3\r\nx",
          with(132, 1, 9, 0, 12), textLine},
         {"DoubleDotIsAComment", "..PL 20\r\nx", with(132, 1, 9, 0, 12), textLine},
+        // An LF alone ends a command line, and the line after it is examined.
+        {"CommandLinesEndAtALineFeedAlone", "a\n.PL 33\n.PA\r\n.PO 4\nx", with(66, 1, 4, 0, 12),
+         crlfLines({"\\+", "a\\,", "\\+", "\f", "\\+", "x", "\\="})},
         {"TrailingCharactersMakeText", ".PL66\r\n.PL, 5\r\n",
          with(132, 1, 9, 0, 12), crlfLines({"\\+", ".PL66\\,", "\\+", "\\+", ".PL, 5\\,", "\\+", "\\="})},
         {"UnknownCommandIsText", ".XX text\r\n", with(132, 1, 9, 0, 12), crlfLines({"\\+", ".XX text\\,", "\\+", "\\="})},

@@ -81,6 +81,10 @@ std::vector<HeadCase> headCases()
          crlfLines({"\\HD", "\\+", " Top\\,", "\\+", "\\=",
                     "\\FD", "\\+", " Page\\,", "\\+", "\\=",
                     "\\+", "\\,", "\\+", "\\+", "\\,", "\\+", "\\="})},
+        // The header line ends at an LF alone, which ends the main line too.
+        {"HeaderLineEndsAtALineFeedAlone", ".HE Top\nText\n", {},
+         crlfLines({"\\HD", "\\+", " Top\\,", "\\+", "\\=",
+                    "\\+", "\\,", "\\+", "\\+", "Text\\,", "\\+", "\\="})},
         {"HeaderWithoutCrEndsAtTheEnd", "x\r\n.HE Last", {},
          crlfLines({"\\HD", "\\+", " Last\\,", "\\+", "\\=",
                     "\\+", "x\\,", "\\+", "\\="})},

@@ -37,7 +37,7 @@ std::vector<TransCase> cases()
         {"WordPathClearsBitSevenToo", "\xC1\xE2 z", line("Ab z"), ""},
         {"EachControlCodeComplains", " a\x10\x15\x1D" "b", line(" ab"), complaint + complaint + complaint},
         {"HyphenCodesPlaceAHyphen", " a-b\x1F" "c\x9F" "d\x1E" "e", line(" a-b-c-de"), ""},
-        {"SilentCodes", " a\x01\x03\x05\x06\x07\x08\x0E\x0F\x11\x12\x17\x0A\x8A\0b"s, line(" ab"), ""},
+        {"SilentCodes", " a\x01\x03\x05\x06\x07\x08\x0E\x0F\x11\x12\x17\x8A\0b"s, line(" ab"), ""},
         {"BackslashIsDoubled", " a\\b\xDC", line(" a\\\\b\\\\"), ""},
         {"BackslashAloneIsStillWritten", "\\", line("\\\\"), ""},
         {"ZeroWithBitSevenIsDropped", " a\x80" "b", line(" ab"), ""},
@@ -49,6 +49,13 @@ std::vector<TransCase> cases()
         {"HardReturnEndsTheLine", "a\r\nb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
         {"SecondCrIsDroppedAsTheLf", "a\r\rb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
         {"SoftReturnAppendsABlank", "a\x8D\nb", crlfLines({"\\+", "a ", "\\+", "\\+", "b", "\\="}), ""},
+        // An LF that follows neither CR nor a soft return ends its line as
+        // CR LF does; after CR LF a second LF ends an empty line.
+        {"LineFeedAloneEndsTheLine", "a\nb", crlfLines({"\\+", "a\\,", "\\+", "\\+", "b", "\\="}), ""},
+        {"MixedLineEnds", "a\r\nb\nc\r\n",
+         crlfLines({"\\+", "a\\,", "\\+", "\\+", "b\\,", "\\+", "\\+", "c\\,", "\\+", "\\="}), ""},
+        {"LineFeedAfterCrLfEndsAnEmptyLine", "a\r\n\nb",
+         crlfLines({"\\+", "a\\,", "\\+", "\\+", "\\,", "\\+", "\\+", "b", "\\="}), ""},
         {"FormFeedGoesAheadOfTheLine", " ab\x0C" "cd\r\n", crlfLines({"\f", "\\+", " abcd\\,", "\\+", "\\="}), ""},
         {"CtrlDKeepsItsText", " a\x04" "double\x04" "b", line(" adoubleb"), ""},
         {"UnpairedCtrlDKeepsTheRest", " a\x04rest\r\nmore", crlfLines({"\\+", " arest\\,", "\\+", "\\+", "more", "\\="}), ""},
@@ -61,7 +68,13 @@ std::vector<TransCase> cases()
         {"SpanInTheFirstWord", "\x04" "ab\x84 c", line("ab c"), ""},
         {"ExtendedRun", " \x1B\x84\xE0\x1C" "z", line(" \\5a\\1\\7a\\1z"), ""},
         {"ExtendedRunOfABackslash", " \x1B\\\x1C", line(" \\\\"), ""},
-        {"UnclosedRunMapsTheLineEnd", " \x1B\x84\r\n", line(" \\5a\\1  "), ""},
+        // A run that nothing closes ends at the end of its line, which then
+        // ends the line; a line end that the run's 0x1C follows is the
+        // run's character (0x0D maps to a blank).
+        {"UnclosedRunEndsAtItsLineEnd", " \x1B\x84\r\nb", crlfLines({"\\+", " \\5a\\1\\,", "\\+", "\\+", "b", "\\="}), ""},
+        {"UnclosedRunEndsAtALineFeedAlone", " \x1B\x84\nb", crlfLines({"\\+", " \\5a\\1\\,", "\\+", "\\+", "b", "\\="}), ""},
+        {"UnclosedRunEndsAtASoftReturn", " \x1B\x84\x8D\nb", crlfLines({"\\+", " \\5a\\1 ", "\\+", "\\+", "b", "\\="}), ""},
+        {"LineEndThatTheRunsEndFollows", " \x1B\x0D\x1C" "z", line("  z"), ""},
         // The run is the line's first word: the end met after it is given
         // back as a 0x00 byte, which the open run maps to a blank.
         {"RunAloneOnItsLineIsWritten", "\x1B\x15", line("\\6S\\1 "), ""},

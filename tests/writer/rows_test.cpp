@@ -103,19 +103,7 @@ TEST(Rows, EndGroupClosesAnOpenLine)
     EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "a", "\\="}));
 }
 
-TEST(Rows, PerfconvFlushAllGroupsLeavesAnOpenHeaderWithoutEnd)
-{
-    WriterRig rig(Program::perfconv, "", 0);
-    rig.w.markUsed(qz::HEAD);
-    qz::GroupScope head(rig.w, qz::HEAD);
-    qztest::placeText(rig.w, "h");
-    rig.w.flushAllGroups();
-    EXPECT_EQ(rig.written(qz::HEAD), crlfLines({"\\+", "h"}));
-    EXPECT_EQ(rig.written(qz::MAIN), "\\=\r\n");
-    EXPECT_EQ(rig.w.currentGroup(), qz::MAIN);
-}
-
-TEST(Rows, StarconvFlushAllGroupsEndsEveryUsedGroup)
+TEST(Rows, FlushAllGroupsEndsEveryUsedGroup)
 {
     WriterRig rig(Program::starconv);
     rig.w.markUsed(qz::FOOT);

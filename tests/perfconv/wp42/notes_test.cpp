@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "perfconv/merge.h"
 #include "tests/perfconv/wp42/rig4.h"
 
 using qztest::bytes;
@@ -91,7 +92,7 @@ TEST_P(Wp42NoteOptions, SetSpacingAndSeparator)
     const OptionCase& c = GetParam();
     Rig4 rig;
     rig.feed(noteOptions(c.b, c.sep) + note("Hi"));
-    rig.s.w.flushAllGroups();
+    perfconv::flushAllGroups(rig.s);
     EXPECT_EQ(rig.written(qz::NOTE), c.notes) << c.title;
     EXPECT_EQ(rig.complaints(), c.complaints) << c.title;
 }
@@ -120,7 +121,7 @@ TEST(Wp42NoteOptions, ANegativeRightMarginGivesAnEmptySeparatorLine)
 {
     Rig4 rig;
     rig.feed(bytes({0xC0, 0x00, 0x00, 0x0A, 0x80, 0xC0}) + noteOptions(0x00, 0x40) + note("Hi"));
-    rig.s.w.flushAllGroups();
+    perfconv::flushAllGroups(rig.s);
     EXPECT_EQ(rig.s.w.margins().rMargin, -128);
     EXPECT_EQ(rig.written(qz::NOTE), crlfLines({"\\N!", "\\+", hiLine, "\\="}) + separator(0));
     EXPECT_EQ(rig.complaints(), "");

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/fixtures.h"
 #include "perfconv/perfconv.h"
+#include "perfconv/wp50/trans5.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/perfconv_rig.h"
 
 namespace wp5test {
@@ -85,7 +86,7 @@ void expectDocument(const DocCase5& c);
 struct Wp5Rig : qztest::PerfconvRig {
     explicit Wp5Rig(std::string_view body, int margin = 10) : PerfconvRig(margin)
     {
-        s.shared.format = perfconv::Format::wp50;
+        s.shared.placeOf = perfconv::wp5Place;
         s.inFile.openMemory(body);
     }
     // Translates the rest of the input as the driver does, up to a 0 byte.

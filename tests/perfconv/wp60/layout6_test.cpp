@@ -69,7 +69,7 @@ TEST_P(Wp6Margins, SetTheDocumentsMargins)
 {
     const MarginCase& c = GetParam();
     qztest::PerfconvRig rig;
-    rig.s.shared.format = qz::Format::wp6;
+    rig.s.shared.placeOf = perfconv::wp6Place;
     rig.s.inFile.openMemory(c.area);
     perfconv::translateArea6(rig.s);
     EXPECT_EQ(rig.s.w.margins().hardLmargin, c.left);
