@@ -102,3 +102,15 @@ TEST(Reading, ASplitLineKeepsItsMarkInPlace)
 }
 
 }  // namespace
+
+// Printed, each page of the reading view starts a sheet of its own, and the
+// page view breaks the sheet at the document's page ends.
+TEST(Reading, PrintsPageByPage)
+{
+    std::string reading = qzview::renderHtml(document, "t").output;
+    std::string print = reading.substr(reading.find("@media print"));
+    EXPECT_NE(print.find(".page { border: 0; box-shadow: none; margin: 0; padding: 0; break-after: page; }"),
+              std::string::npos);
+    std::string paged = qzview::renderHtml(document, "t", qzview::View::page).output;
+    EXPECT_NE(paged.find("hr.page { border: 0; break-after: page; }"), std::string::npos);
+}
