@@ -23,7 +23,7 @@ struct DocRecord {
     std::string input;                  // the input's path as the run names it
     std::optional<std::string> output;  // the output's path, where the document has one
     std::optional<std::string> preview; // the preview page's path, with --preview
-    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported, not-a-document
+    std::string format;                 // wp42, wp50, wp6, ws, quazel, encrypted, unsupported, not-a-document
     std::string detail;                 // what detection saw ("5.1", ...)
     DocStatus status = DocStatus::failed;
     size_t complaintCount = 0;

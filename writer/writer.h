@@ -212,6 +212,9 @@ public:
     // blanks after it, one column each, as placing the characters one after
     // the other and each blank with doSpace would.
     void placeText(char lead, std::string_view rest);
+    // placeText for text whose blanks are the byte `blank`: each is placed
+    // as the blank that doSpace places.
+    void placeText(char lead, std::string_view rest, char blank);
     // The character path of WordStar text bytes, for a text byte and the run
     // of text bytes after it: each is placed with bit 7 cleared, one column,
     // and none is a break point.

@@ -114,3 +114,18 @@ TEST(Reading, PrintsPageByPage)
     std::string paged = qzview::renderHtml(document, "t", qzview::View::page).output;
     EXPECT_NE(paged.find("hr.page { border: 0; break-after: page; }"), std::string::npos);
 }
+
+// A paragraph keeps its indents: a first row indented further than the rows
+// after it, or standing out from them (a hanging indent).
+TEST(Reading, AParagraphKeepsItsIndents)
+{
+    std::string p = qzview::renderHtml(crlfLines({"\\1qz", "\\+", "\\ \\ Plain.\\,", "\\+", "\\ \\ \\ \\ \\ \\ Indented",
+                                                  "\\+", "\\ \\ goes on.\\,", "\\+", "\\ \\ 1.\\ Item", "\\+",
+                                                  "\\ \\ \\ \\ \\ text.\\,", "\\="}),
+                                       "t")
+                        .output;
+    EXPECT_NE(p.find("<p>Plain.</p>\n<p style=\"text-indent:4ch\">Indented goes on.</p>\n"
+                     "<p style=\"margin-left:3ch;text-indent:-3ch\">1. Item text.</p>"),
+              std::string::npos)
+        << p;
+}

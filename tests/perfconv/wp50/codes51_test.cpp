@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         EquationCase{"GreekLettersByName", "DELTA x~=~delta", "\\7D\\1 x = \\7d\\1"},
         EquationCase{"DelimitersAndLiteralBraces", "left \\{ a right ) lbrace", "{ a ) {"},
         EquationCase{"HyphenCodeAndScripts", "a\xA9" "b^2", "a-b2"},
-        EquationCase{"ExtendedCharacter", "\xC0\x01\x08\xC0", "\\7a\\1"}));
+        EquationCase{"ExtendedCharacter", "\xC0\x01\x08\xC0", "\\7a\\1"},
+        // Summation is the math set's 18, MATHI 'S'; infinity its 19, MATHI '8'.
+        EquationCase{"NamedSymbols", "SUM from 1 to inf", "\\9S\\1 1 \\98\\1"}));
 
 }  // namespace
 }  // namespace qztest
