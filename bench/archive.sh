@@ -13,7 +13,16 @@
 #   3. one generated 50 MB WordPerfect 4.2 document: qzconv against perfconv
 #      (target: at most 1.1 times);
 #   4. the peak memory of qzconv at 100,000 documents against 1,000
-#      (target: at most 1.2 times).
+#      (target: at most 1.2 times);
+#   5. the GNU parallel recipe (docs/parallel-recipe.sh) over three ssh
+#      logins to this machine (an sshd of its own, tests/qzconv/local-sshd.sh),
+#      each login's qzconv on a third of the cores, against one qzconv -r on
+#      all of them, on a tree like that of 1 (target: at most 1.3 times);
+#   6. the 10,000 documents on one thread: qzconv -j 1 against barecopy,
+#      which does no more than an open, a read, a write and a close for
+#      each (target: at most 1.5 times);
+#   7. qzconv on all cores against qzconv -j 1 (target: at least 8 times
+#      faster on 15 cores, in proportion on other machines).
 #
 # usage: bench/archive.sh [BUILD_DIR]
 #   BUILD_DIR  a build of the bench preset (default build/bench):
@@ -37,7 +46,8 @@ qztree=$build/bench/qztree
 qzgen=$build/bench/qzgen
 perfconv=$build/perfconv/perfconv
 starconv=$build/starconv/starconv
-for tool in "$qzconv" "$qztree" "$qzgen" "$perfconv" "$starconv"; do
+barecopy=$build/bench/barecopy
+for tool in "$qzconv" "$qztree" "$qzgen" "$perfconv" "$starconv" "$barecopy"; do
     [[ -x $tool ]] || { echo "archive.sh: $tool is missing; build the bench preset first" >&2; exit 2; }
 done
 [[ -x /usr/bin/time ]] || { echo "archive.sh: GNU time (/usr/bin/time) is missing" >&2; exit 2; }
@@ -104,6 +114,24 @@ result "cp -r: $cp_s s, qzconv -j $cores: $qz_s s; qzconv / cp -r = $tree_ratio 
 result "per process: $base_s s, qzconv: $qz_all_s s; rate x $rate_ratio (target >= 10)" "$rate_ratio" 10 ge
 rm -rf copy out
 
+# 6 and 7: one thread against the bare copy, and all cores against one.
+bare_times=() one_times=() all_times=()
+for ((i = 0; i < runs; i++)); do
+    bare_times+=("$(seconds 'rm -rf copy' "$barecopy" tree copy)")
+    one_times+=("$(seconds 'rm -rf out' "$qzconv" -q -j 1 -r -o out tree)")
+    all_times+=("$(seconds 'rm -rf out' "$qzconv" -q -j "$cores" -r -o out tree)")
+done
+bare_s=$(printf '%s\n' "${bare_times[@]}" | median)
+one_s=$(printf '%s\n' "${one_times[@]}" | median)
+all_s=$(printf '%s\n' "${all_times[@]}" | median)
+one_ratio=$(ratio "$one_s" "$bare_s")
+speedup=$(ratio "$one_s" "$all_s")
+# 8 on 15 cores, in proportion on other machines (at least 1).
+want_speedup=$(awk -v c="$cores" 'BEGIN { t = c * 8 / 15; printf "%.2f", t < 1 ? 1 : t }')
+result "one thread: barecopy $bare_s s, qzconv -j 1 $one_s s; ratio $one_ratio (target <= 1.5)" "$one_ratio" 1.5 le
+result "threads: qzconv -j 1 $one_s s, -j $cores $all_s s; speed-up $speedup (target >= $want_speedup)" "$speedup" "$want_speedup" ge
+rm -rf copy out
+
 # 3: one large document.
 "$qzgen" wp42 50 big.wp
 perf_times=() big_times=()
@@ -126,5 +154,29 @@ small_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-small small 2>
 large_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-large large 2>&1 >/dev/null | tail -1)
 memory_ratio=$(ratio "$large_kb" "$small_kb")
 result "peak memory: 1,000 docs $small_kb KB, $memory_documents docs $large_kb KB; ratio $memory_ratio (target <= 1.2)" "$memory_ratio" 1.2 le
+
+# 5: the recipe over three local logins.
+mkdir sshd
+if sh "$here/../tests/qzconv/local-sshd.sh" sshd 2>sshd/start.txt; then
+    rm -rf small large out-small out-large
+    "$qztree" rtree "$documents" 4
+    find rtree -type f -print0 >files.list
+    printf '%s\n' login1 login2 login3 >hosts
+    export PARALLEL_SSH="ssh -F $scratch/sshd/ssh_config"
+    recipe_times=() single_times=()
+    for ((i = 0; i < runs; i++)); do
+        single_times+=("$(seconds 'rm -rf sout' "$qzconv" -q -j "$cores" -r -o sout rtree)")
+        recipe_times+=("$(seconds 'rm -rf rout report.jsonl report.jsonl.jobs' env QZCONV="$qzconv" \
+            QZCONV_JOBS=$(((cores + 2) / 3)) sh "$here/../docs/parallel-recipe.sh" files.list hosts rtree rout report.jsonl)")
+    done
+    kill "$(cat sshd/sshd.pid)"
+    diff -r -q sout/rtree rout >/dev/null || { echo "archive.sh: the recipe's outputs differ from qzconv -r's" >&2; exit 2; }
+    single_s=$(printf '%s\n' "${single_times[@]}" | median)
+    recipe_s=$(printf '%s\n' "${recipe_times[@]}" | median)
+    recipe_ratio=$(ratio "$recipe_s" "$single_s")
+    result "qzconv -r: $single_s s, recipe over 3 logins: $recipe_s s; ratio $recipe_ratio (target <= 1.3)" "$recipe_ratio" 1.3 le
+else
+    echo "recipe over 3 logins: not measured, no sshd could be started: $(head -1 sshd/start.txt)"
+fi
 
 exit "$missed"

@@ -5,7 +5,6 @@
 // output document, or into memory.
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 #include <sys/stat.h>
 
+#include "io/bytes16.h"
 #include "io/identity.h"
 
 namespace qz {
@@ -110,29 +110,11 @@ public:
     }
     // A run of text: the blanks and printable characters, 0x20 to 0x7E,
     // other than the backslash.
-    std::string_view takeText() { return takeRun(~uint64_t{0}); }
+    std::string_view takeText() { return takeRun(0xFF); }
     static bool isText(unsigned char b) { return b - 0x20u < 0x5Fu && b != 0x5C; }
-    // The mask that keeps the low seven bits of each of eight bytes.
-    static constexpr uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
-    // The high bit of each of the eight bytes at p that, with the bits
-    // outside mask cleared, is not text (isText). A borrow or carry between
-    // bytes can flag a byte above a flagged one, never the lowest flagged.
-    static uint64_t nonText(const char* p, uint64_t mask)
-    {
-        constexpr uint64_t ones = 0x0101010101010101u;
-        constexpr uint64_t highs = 0x8080808080808080u;
-        uint64_t x = 0;
-        std::memcpy(&x, p, sizeof x);
-        x &= mask;
-        uint64_t below20 = (x - ones * 0x20) & ~x;          // high bit where a byte < 0x20
-        uint64_t above7E = (x + ones) | x;                  // high bit where a byte > 0x7E
-        uint64_t slash = x ^ (ones * 0x5C);
-        uint64_t isSlash = (slash - ones) & ~slash;          // high bit where a byte is 0x5C
-        return (below20 | above7E | isSlash) & highs;
-    }
     // A run of bytes whose low seven bits are text (isText), as WordStar
     // marks the last letter of a word by its high bit.
-    std::string_view takeLowText() { return takeRun(lowBits); }
+    std::string_view takeLowText() { return takeRun(0x7F); }
     // The bytes that lie in the buffer from the next byte on, looked at
     // where they lie; none while a byte is given back.
     std::string_view buffered() const
@@ -185,25 +167,21 @@ private:
     // Copies up to n bytes of the view from the offset pos.
     size_t fromView(int64_t pos, char* to, size_t n) const;
     // The run of bytes that are text (isText) once the bits outside mask are
-    // cleared. Eight bytes at a time: the lowest flag of nonText marks the
-    // first byte that is not text, so the run ends there without a byte
+    // cleared. Sixteen bytes at a time: the first flag of nonText16 marks
+    // the first byte that is not text, so the run ends there without a byte
     // by byte search (and its branch missed at every run's end).
-    std::string_view takeRun(uint64_t mask)
+    std::string_view takeRun(uint8_t mask)
     {
         if (pushed_ >= 0)
             return {};
         size_t start = next_;
-        if constexpr (std::endian::native == std::endian::little) {
-            while (buf_.size() - next_ >= 8) {
-                uint64_t flags = nonText(buf_.data() + next_, mask);
-                if (flags != 0) {
-                    next_ += static_cast<size_t>(std::countr_zero(flags) / 8);
-                    return {buf_.data() + start, next_ - start};
-                }
-                next_ += 8;
-            }
+        while (buf_.size() - next_ >= sizeof(Bytes16)) {
+            size_t first = firstSet(nonText16(load16(buf_.data() + next_) & mask));
+            next_ += first;
+            if (first < sizeof(Bytes16))
+                return {buf_.data() + start, next_ - start};
         }
-        takeWhile([mask](unsigned char b) { return isText(b & static_cast<unsigned char>(mask)); });
+        takeWhile([mask](unsigned char b) { return isText(b & mask); });
         return {buf_.data() + start, next_ - start};
     }
 

@@ -8,6 +8,7 @@ constexpr uint32_t smallestDocumentOffset = 16;
 constexpr uint8_t wordPerfectProduct = 1;
 constexpr uint8_t documentFile = 0x0A;
 constexpr uint8_t macintoshFile = 0x2C;
+constexpr uint8_t farEastFile = 0x3A;
 constexpr uint8_t wp6Major = 2;
 
 uint8_t byteAt(std::string_view s, size_t i) { return static_cast<uint8_t>(s[i]); }
@@ -32,6 +33,16 @@ WpcVersion wpcVersion(std::string_view head)
     if (fileType != documentFile || majorVersion(head) == 0)
         return WpcVersion::wp50;
     return majorVersion(head) == wp6Major ? WpcVersion::wp6 : WpcVersion::unknown;
+}
+
+Wp5Kind wp5Kind(std::string_view head)
+{
+    Wp5Kind kind;
+    if (head.size() < prefixHeadLength || byteAt(head, 8) != wordPerfectProduct || majorVersion(head) != 0)
+        return kind;
+    kind.wp51 = byteAt(head, 11) == 1;
+    kind.farEast = byteAt(head, 9) == farEastFile;
+    return kind;
 }
 
 std::string otherVersionReason(std::string_view head)

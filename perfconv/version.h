@@ -26,6 +26,16 @@ enum class WpcVersion {
 // prefixHeadLength needed to tell anything but wp50).
 WpcVersion wpcVersion(std::string_view head);
 
+// What the head of a prefix read as 5.x says about the codes that follow:
+// whether it names 5.1 (product 1, major version 0, minor version 1), whose
+// newer codes are read by their lengths, and whether it is the Far-East
+// variant (file type 0x3A), whose characters are stored as pairs.
+struct Wp5Kind {
+    bool wp51 = false;
+    bool farEast = false;
+};
+Wp5Kind wp5Kind(std::string_view head);
+
 // Why the file is not read as WordPerfect 5.0 ("WordPerfect 6 or later",
 // "WordPerfect for Macintosh", "WordPerfect, unknown version N"); empty when
 // it is.

@@ -93,6 +93,8 @@ std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
     const Sorting& sorting = job.sorted[i];
+    // The document's bytes, if detection kept them, are this task's now.
+    std::optional<std::string> kept = takeKept(job.sorted[i]);
     if (stop_.load())
         return;
     auto start = std::chrono::steady_clock::now();
@@ -116,7 +118,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             r.mtimeInNs = mtimeNs(in);
-            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update);
+            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update, kept);
             if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
                 r.status = DocStatus::updated;
         }
@@ -136,11 +138,13 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
         r.sha256Out = sha256OfFile(job.out.fd(), name);
 }
 
-qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in,
-                                       int fd) const
+qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
+                                       const std::optional<std::string>& kept) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
+    if (kept && kept->size() == size)
+        return qz::convertTo(*kept, format, fd, options);
     // A large document is read by the library through its buffer, so that it
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
@@ -161,14 +165,15 @@ qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format forma
 }
 
 bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             qz::Result& result, qz::Format format, const struct stat& input, bool replace)
+                             qz::Result& result, qz::Format format, const struct stat& input, bool replace,
+                             const std::optional<std::string>& kept)
 {
     bool converted = false;
     uint64_t written = 0;
     std::optional<std::string> document;
     std::string previewError;
     auto content = [&](int fd) {
-        result = convertDocument(file.path, format, input, fd);
+        result = convertDocument(file.path, format, input, fd, kept);
         converted = true;
         struct stat st {};
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)

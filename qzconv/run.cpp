@@ -65,6 +65,8 @@ unsigned workersFor(const Config& c)
         if (S_ISDIR(st.st_mode) && c.recursive)
             return c.jobs;
         files += S_ISREG(st.st_mode) ? 1 : 0;
+        if (files >= c.jobs)
+            return c.jobs;
     }
     return static_cast<unsigned>(std::clamp<size_t>(files, 1, c.jobs));
 }

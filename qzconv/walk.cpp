@@ -115,6 +115,7 @@ std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, co
 
 void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
 {
+    std::vector<const std::string*> trees;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         struct stat st {};
@@ -126,14 +127,14 @@ void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
             handlers_.problem(arg, "not a regular file: " + fileKind(st.st_mode));
         else if (!recursive_)
             handlers_.problem(arg, "a folder (-r converts the documents in folders)");
-        else if (std::string real = realPathOf(arg); follow_ && !real.empty())
-            realRoots_.push_back(real);
+        else {
+            if (std::string real = realPathOf(arg); follow_ && !real.empty())
+                realRoots_.push_back(real);
+            trees.push_back(&arg);
+        }
     }
-    for (const std::string& arg : arguments) {
-        struct stat st {};
-        if (recursive_ && stat(arg.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            walkTree(arg);
-    }
+    for (const std::string* tree : trees)
+        walkTree(*tree);
     for (auto& [key, folder] : namedFiles_) {
         if (folder.files.empty())
             continue;

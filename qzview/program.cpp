@@ -4,6 +4,8 @@
 #include "qzview/program.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -103,6 +105,14 @@ std::string docName(const std::string& path)
     return path == standardStream ? "standard input" : path;
 }
 
+// The document's file as it stands (standard input's, where that is one).
+std::optional<struct stat> documentStatus(const std::string& path)
+{
+    struct stat st {};
+    bool found = path == standardStream ? fstat(STDIN_FILENO, &st) == 0 : stat(path.c_str(), &st) == 0;
+    return found ? std::make_optional(st) : std::nullopt;
+}
+
 // The file name without its folders: the page's title.
 std::string baseName(const std::string& path)
 {
@@ -135,7 +145,7 @@ int render(const Options& o, std::ostream& out, std::ostream& err)
         }
         return 0;
     }
-    if (std::optional<std::string> why = saveOutput(o.outPath, r.output, o.docPath)) {
+    if (std::optional<std::string> why = saveOutput(o.outPath, r.output, documentStatus(o.docPath))) {
         err << "qzview: " << o.outPath << ": " << *why << std::endl;
         return 2;
     }

@@ -381,11 +381,31 @@ void appendBlock(Emitter& e, const LineBlock& b, int from, int to, int widthBefo
         e.script(runs[next].cells, runs[next].raised);
 }
 
-// A paragraph of text: its rows joined, the first row's indent kept.
+// Where a paragraph stands: the indent of its rows after the first (of its
+// only row when it has one), and how far its first row stands in or out
+// from them.
+std::string proseStyle(const Paragraph& p, int margin)
+{
+    std::vector<int> leads;
+    for (const LineBlock* b : p)
+        if (!b->base.blank())
+            leads.push_back(b->base.leadingBlanks() - margin);
+    if (leads.empty())
+        return {};
+    int left = std::max(0, leads.size() > 1 ? leads[1] : leads[0]);
+    int first = std::max(0, leads[0]) - left;
+    std::string style;
+    if (left > 0)
+        style += "margin-left:" + std::to_string(left) + "ch;";
+    if (first != 0)
+        style += "text-indent:" + std::to_string(first) + "ch;";
+    return style.empty() ? std::string() : " style=\"" + style.substr(0, style.size() - 1) + "\"";
+}
+
+// A paragraph of text: its rows joined, their indents kept.
 void appendProse(std::string& out, const Paragraph& p, int margin, NoteLinks& links, Context& context)
 {
-    int indent = p.front()->base.leadingBlanks() - margin;
-    out += indent > 0 ? "<p style=\"margin-left:" + std::to_string(indent) + "ch\">" : "<p>";
+    out += "<p" + proseStyle(p, margin) + ">";
     {
         Emitter e(out, links, context, false);
         int widthBefore = 0;

@@ -16,15 +16,13 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-std::optional<std::string> saveOutput(const std::string& outPath, std::string_view bytes, const std::string& docPath)
+std::optional<std::string> saveOutput(const std::string& outPath, std::string_view bytes,
+                                      const std::optional<struct stat>& document)
 {
-    struct stat doc {};
-    if (stat(docPath.c_str(), &doc) != 0)
-        return std::string(std::strerror(errno));
     // The output's name, or what a link there leads to, must not be the document.
     struct stat there {};
-    if ((lstat(outPath.c_str(), &there) == 0 && sameFile(there, doc)) ||
-        (stat(outPath.c_str(), &there) == 0 && sameFile(there, doc)))
+    if (document && ((lstat(outPath.c_str(), &there) == 0 && sameFile(there, *document)) ||
+                     (stat(outPath.c_str(), &there) == 0 && sameFile(there, *document))))
         return std::string("it is the document itself (or a link to it); the document is kept");
     size_t slash = outPath.rfind('/');
     std::string folderPath = slash == std::string::npos ? "." : (slash == 0 ? "/" : outPath.substr(0, slash));
@@ -37,7 +35,9 @@ std::optional<std::string> saveOutput(const std::string& outPath, std::string_vi
         return error;
     qzconv::TemporaryNames temps;
     std::atomic<bool> stop{false};
-    qzconv::OutputSettings settings{qzconv::modeFor(qzconv::creationMode(), doc.st_mode), std::nullopt, true};
+    mode_t creation = qzconv::creationMode();
+    mode_t mode = document ? qzconv::modeFor(creation, document->st_mode) : creation;
+    qzconv::OutputSettings settings{mode, std::nullopt, true};
     qzconv::WriteOutcome w = qzconv::writeAtomically(folder.fd(), name, bytes, settings, temps, stop);
     if (w.result != qzconv::WriteResult::written)
         return w.error.empty() ? std::string("not written") : w.error;

@@ -2,9 +2,6 @@
 
 #include "starconv/macroscan.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "starconv/starconv.h"
 
@@ -12,36 +9,15 @@ namespace starconv {
 
 namespace {
 
-// Sixteen bytes side by side; the compiler's vector extension, which gives
-// the target's vector instructions or, lacking them, plain code.
-using Bytes = uint8_t __attribute__((vector_size(16)));
-constexpr size_t width = sizeof(Bytes);
-// The result of comparing two of them: each byte all ones where the
-// comparison holds, else 0.
-using Flags = signed char __attribute__((vector_size(16)));
+using qz::Bytes16;
+using qz::Flags16;
+constexpr size_t width = sizeof(Bytes16);
 
 // An unused slot looks for this byte; no byte with bit 7 cleared is it.
 constexpr uint8_t noByte = 0x80;
 
-Bytes load(const char* p)
-{
-    Bytes x;
-    std::memcpy(&x, p, sizeof x);
-    return x & OFFHIGHBIT;
-}
-
-// The position of the first byte of a comparison's result that is set, or
-// `width`.
-size_t firstSet(Flags flags)
-{
-    std::array<uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &flags, sizeof flags);
-    if (halves[0] != 0)
-        return static_cast<size_t>(std::countr_zero(halves[0]) / 8);
-    if (halves[1] != 0)
-        return 8 + static_cast<size_t>(std::countr_zero(halves[1]) / 8);
-    return width;
-}
+// Sixteen bytes from p, bit 7 cleared.
+Bytes16 load(const char* p) { return qz::load16(p) & OFFHIGHBIT; }
 
 }  // namespace
 
@@ -85,8 +61,8 @@ size_t MacroScan::next(std::string_view text, size_t from) const
 {
     if (!bySlots_)
         return nextByByte(text, from);
-    std::array<std::array<Bytes, prefixMax>, slots> want{};
-    std::array<std::array<Flags, prefixMax>, slots> always{};
+    std::array<std::array<Bytes16, prefixMax>, slots> want{};
+    std::array<std::array<Flags16, prefixMax>, slots> always{};
     std::memcpy(want.data(), want_.data(), sizeof want);
     std::memcpy(always.data(), always_.data(), sizeof always);
     const char* t = text.data();
@@ -94,17 +70,17 @@ size_t MacroScan::next(std::string_view text, size_t from) const
     // Each step reads the sixteen bytes and the two after them, where the
     // words that begin in the last of the sixteen go on.
     while (text.size() - i >= width + prefixMax - 1) {
-        std::array<Bytes, prefixMax> at{};
+        std::array<Bytes16, prefixMax> at{};
         for (size_t k = 0; k < prefixMax; ++k)
             at[k] = load(t + i + k);
-        Flags flags = (at[0] < 0x20) | (at[0] == 0x7F) | (at[0] == 0x5C);
+        Flags16 flags = qz::nonText16(at[0]);
         for (size_t s = 0; s < slots; ++s) {
-            Flags hit = at[0] == want[s][0];
+            Flags16 hit = at[0] == want[s][0];
             for (size_t k = 1; k < prefixMax; ++k)
                 hit &= (at[k] == want[s][k]) | always[s][k];
             flags |= hit;
         }
-        size_t first = firstSet(flags);
+        size_t first = qz::firstSet(flags);
         if (first < width)
             return i + first;
         i += width;

@@ -1,4 +1,8 @@
 // The map of the IBM PC character set (code page 437) to Quazel font slots.
+// ⌐ (0xA9), ½ (0xAB), ¼ (0xAC), ¡ (0xAD), the bullet ∙ (0xF9) and the square
+// ■ (0xFE) take slot characters that stand for them (MATHII "!", MATHI "H"
+// and "F", FOREIGN "!", MATHI "Q" and "P") instead of a blank, which would
+// lose them; only 0x9E (Pts) and 0xFF (a no-break space) stay blanks.
 
 #include "writer/writer.h"
 
@@ -30,7 +34,7 @@ constexpr std::array<E, 256> extendedPCchars = {{
     /* 90 */ {FOREIGN, 'W'}, {FOREIGN, '4'}, {FOREIGN, '$'}, {FOREIGN, '['}, {FOREIGN, 'o'}, {FOREIGN, ']'}, {FOREIGN, 'u'}, {FOREIGN, 'i'},
     /* 98 */ {FOREIGN, '.'}, {FOREIGN, 'o'}, {FOREIGN, 't'}, {SYMBOL, 'c'}, {SYMBOL, '$'}, {SYMBOL, 'Y'}, {SYMBOL, ' '}, {SYMBOL, 'f'},
     /* A0 */ {FOREIGN, 's'}, {FOREIGN, 'h'}, {FOREIGN, 'p'}, {FOREIGN, 'y'}, {FOREIGN, 'n'}, {FOREIGN, 'N'}, {UNDERLIN, 'a'}, {UNDERLIN, 'o'},
-    /* A8 */ {FOREIGN, '?'}, {MATHI, ' '}, {MATHI, '3'}, {MATHI, ' '}, {MATHI, ' '}, {MATHI, ' '}, {MATHI, ','}, {MATHI, '.'},
+    /* A8 */ {FOREIGN, '?'}, {MATHII, '!'}, {MATHI, '3'}, {MATHI, 'H'}, {MATHI, 'F'}, {FOREIGN, '!'}, {MATHI, ','}, {MATHI, '.'},
     /* B0 */ {LINEDRAW, '7'}, {LINEDRAW, '6'}, {LINEDRAW, '5'}, {LINEDRAW, '1'}, {LINEDRAW, 'l'}, {LINEDRAW, 'H'}, {LINEDRAW, 'h'}, {LINEDRAW, 'y'},
     /* B8 */ {LINEDRAW, 'Y'}, {LINEDRAW, 'D'}, {LINEDRAW, '@'}, {LINEDRAW, 'E'}, {LINEDRAW, 'C'}, {LINEDRAW, 'n'}, {LINEDRAW, 'N'}, {LINEDRAW, 'o'},
     /* C0 */ {LINEDRAW, 'm'}, {LINEDRAW, ','}, {LINEDRAW, 'i'}, {LINEDRAW, 'j'}, {LINEDRAW, '-'}, {LINEDRAW, 'k'}, {LINEDRAW, 'F'}, {LINEDRAW, 'f'},
@@ -40,7 +44,7 @@ constexpr std::array<E, 256> extendedPCchars = {{
     /* E0 */ {GREEK, 'a'}, {GREEK, 'b'}, {GREEK, 'G'}, {GREEK, 'p'}, {GREEK, 'S'}, {GREEK, 's'}, {GREEK, 'm'}, {GREEK, 't'},
     /* E8 */ {GREEK, 'F'}, {GREEK, 'q'}, {GREEK, 'W'}, {GREEK, 'd'}, {MATHI, '8'}, {GREEK, 'f'}, {MATHI, 'e'}, {MATHI, 'n'},
     /* F0 */ {MATHI, '_'}, {MATHI, '+'}, {MATHI, '>'}, {MATHI, '<'}, {MATHII, 'i'}, {MATHII, 'j'}, {MATHI, ':'}, {MATHI, '~'},
-    /* F8 */ {SYMBOL, '.'}, {SYMBOL, ' '}, {MATHI, 'Q'}, {MATHII, 'e'}, {GREEK, 'h'}, {SMALL, '2'}, {SYMBOL, ' '}, {SYMBOL, ' '},
+    /* F8 */ {SYMBOL, '.'}, {MATHI, 'Q'}, {MATHI, 'Q'}, {MATHII, 'e'}, {GREEK, 'h'}, {SMALL, '2'}, {MATHI, 'P'}, {SYMBOL, ' '},
 }};
 
 static_assert(extendedPCchars.size() == 256);

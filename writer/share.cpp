@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "writer/writer.h"
@@ -17,9 +18,9 @@ constexpr std::string_view paragraphEnd = "\\,";
 // line end and the empty row above the next line.
 constexpr std::string_view lineEndAbove = "\n\\+";
 
-// Sixty-four fixed blanks, from which a fill is copied in one piece.
+// Eight fixed blanks, the piece a fill is copied in.
 constexpr auto fixedBlankBlock = [] {
-    std::array<char, 128> block{};
+    std::array<char, 16> block{};
     for (size_t i = 0; i < block.size(); i += 2) {
         block[i] = '\\';
         block[i + 1] = ' ';
@@ -27,15 +28,16 @@ constexpr auto fixedBlankBlock = [] {
     return block;
 }();
 
-// Appends n fixed blanks, a backslash and a blank each.
+// Appends n fixed blanks, a backslash and a blank each: whole pieces of a
+// size known when compiling, each one move of sixteen bytes, and the last
+// cut back to what is left. A copy of a size known only when running costs
+// more than the fill of a margin.
 void appendFixedBlanks(std::string& line, int n)
 {
-    auto bytes = 2 * static_cast<size_t>(n);
-    while (bytes > 0) {
-        size_t piece = std::min(bytes, fixedBlankBlock.size());
-        line.append(fixedBlankBlock.data(), piece);
-        bytes -= piece;
-    }
+    size_t end = line.size() + 2 * static_cast<size_t>(n);
+    while (line.size() < end)
+        line.append(fixedBlankBlock.data(), fixedBlankBlock.size());
+    line.resize(end);
 }
 
 // The break-point rule of every blank that a row may be split at: a blank
@@ -82,12 +84,13 @@ void Writer::placeText(char lead, std::string_view rest)
     row& r = curRow();
     r.line += lead;
     ++r.pos;
-    // The last blank of the run that is a break point is the row's.
-    auto below = static_cast<size_t>(breakColumnsFrom(r.pos));
-    size_t blank = rest.substr(0, below).rfind(' ');
-    if (blank != std::string_view::npos) {
-        r.whPos = r.pos + static_cast<int>(blank);
-        r.whPtr = r.line.size() + blank;
+    // The last blank of the run that is a break point is the row's, found
+    // from the end in one library search.
+    size_t below = std::min(static_cast<size_t>(breakColumnsFrom(r.pos)), rest.size());
+    if (const void* blank = below == 0 ? nullptr : memrchr(rest.data(), ' ', below)) {
+        auto at = static_cast<size_t>(static_cast<const char*>(blank) - rest.data());
+        r.whPos = r.pos + static_cast<int>(at);
+        r.whPtr = r.line.size() + at;
     }
     r.line += rest;
     r.pos += static_cast<int>(rest.size());

@@ -100,6 +100,10 @@ void doWP5Script(Perfconv& s, int script)
     if (b != attrOffCode)
         return;
     SkipBytes(s, 2);
+    // An extended character's font switched back in the script's own row:
+    // the row is written as a line of its own, and the font it ended in
+    // would hold for the text after it.
+    endExtendRun(s, false);
     // Text that ended the line (a soft return) has left the writer on a new
     // line's base row, where it stays.
     s.w.endScriptRow(scriptRow, script == superscript ? +1 : -1);

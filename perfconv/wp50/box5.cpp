@@ -153,6 +153,22 @@ int16_t boxTextLine(Perfconv& s, int64_t end)
     return 0;
 }
 
+// The caption of a 5.1 equation box, kept whole: 5.1 writes its text (an
+// equation's number, often set flush right) with or without the caption
+// code 0x8E ahead of it.
+std::string keepEquationCaption(Perfconv& s, int capLength)
+{
+    std::string caption;
+    for (int i = 0; i < capLength; ++i) {
+        int16_t ch = s.nextchar();
+        if (s.atEnd())
+            break;
+        if (i > 0 || static_cast<uint8_t>(ch) != captionCode)
+            caption += static_cast<char>(ch);
+    }
+    return caption;
+}
+
 }  // namespace
 
 void doWP5box(Perfconv& s)
@@ -179,8 +195,7 @@ void doWP51equation(Perfconv& s, int N)
     bool inLine = ifChar(d.anchor) != 0;
     if (!inLine && s.w.lineStarted())
         s.w.doSoftReturn();
-    std::string caption;
-    storeCap(s, d.capLeng, caption);
+    std::string caption = keepEquationCaption(s, d.capLeng);
     putEquation(s, d.textLeng);
     if (!caption.empty()) {
         s.w.doSpace();

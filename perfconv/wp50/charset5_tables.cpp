@@ -109,11 +109,13 @@ constexpr auto ext3endedPCchars = std::to_array<E>({
 });
 static_assert(ext3endedPCchars.size() == 86 && countMapped(ext3endedPCchars) == 54);
 
-// Set 4, typographic symbols.
+// Set 4, typographic symbols. The bullets (0 to 3), ¡ (7), ½ (17) and ¼ (18)
+// have slot characters of their own, as in the PC map, rather than a blank
+// that would lose them.
 constexpr auto ext4endedPCchars = std::to_array<E>({
-    /*   0 */ no, no, {MATHI, 'P'}, no, {SYMBOL, '1'}, {SYMBOL, 'P'}, {SYMBOL, 'S'}, no,
+    /*   0 */ {MATHI, 'Q'}, {MATHI, 'q'}, {MATHI, 'P'}, {MATHI, 'Q'}, {SYMBOL, '1'}, {SYMBOL, 'P'}, {SYMBOL, 'S'}, {FOREIGN, '!'},
     /*   8 */ {FOREIGN, '?'}, no, no, {SYMBOL, '$'}, {SYMBOL, 'Y'}, no, {SYMBOL, 'f'}, no,
-    /*  16 */ no, no, no, {SYMBOL, 'c'}, no, no, {SYMBOL, 'R'}, {SYMBOL, 'C'},
+    /*  16 */ no, {MATHI, 'H'}, {MATHI, 'F'}, {SYMBOL, 'c'}, no, no, {SYMBOL, 'R'}, {SYMBOL, 'C'},
     /*  24 */ no, no, no, no, no, no, no, no,
     /*  32 */ no, no, no, no, no, {SYMBOL, '.'}, {MATHI, 'p'}, no,
     /*  40 */ no, no, no, no, no, {MATHI, 'q'}, {LINEDRAW, ')'}, {MATHI, 'P'},
@@ -122,7 +124,7 @@ constexpr auto ext4endedPCchars = std::to_array<E>({
     /*  64 */ no, no, no, no, no, no, no, no,
     /*  72 */ no, no, no, no, no, no, no,
 });
-static_assert(ext4endedPCchars.size() == 79 && countMapped(ext4endedPCchars) == 17);
+static_assert(ext4endedPCchars.size() == 79 && countMapped(ext4endedPCchars) == 23);
 
 // Set 5, iconic symbols.
 constexpr auto ext5endedPCchars = std::to_array<E>({

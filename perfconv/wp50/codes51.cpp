@@ -6,18 +6,13 @@
 #include <array>
 
 #include "perfconv/cells.h"
+#include "perfconv/version.h"
 #include "perfconv/wp50/units5.h"
 #include "perfconv/wp50/varcode5.h"
 
 namespace perfconv {
 
 namespace {
-
-// Prefix bytes that name the file: product type, file type, major and
-// minor version.
-constexpr int64_t fileKindOffset = 8;
-constexpr uint8_t wordPerfectProduct = 1;
-constexpr uint8_t farEastFile = 0x3A;
 
 constexpr uint8_t firstFixedCode = 0xC0;
 // The whole length of each fixed-length code 0xC0 to 0xCF in 5.1, the code
@@ -55,13 +50,11 @@ void layOutTableCode(Perfconv& s, uint8_t code, uint8_t sub)
 
 void readFileKind(Perfconv& s)
 {
-    std::array<char, 4> kind{};
-    if (s.inFile.readAt(fileKindOffset, kind.data(), kind.size()) != kind.size())
-        return;
-    auto byte = [&kind](size_t i) { return static_cast<uint8_t>(kind[i]); };
-    bool wordPerfect5 = byte(0) == wordPerfectProduct && byte(2) == 0;
-    s.t5.wp51 = wordPerfect5 && byte(3) == 1;
-    s.t5.farEast = wordPerfect5 && byte(1) == farEastFile;
+    std::array<char, prefixHeadLength> head{};
+    size_t n = s.inFile.readAt(0, head.data(), head.size());
+    Wp5Kind kind = wp5Kind({head.data(), n});
+    s.t5.wp51 = kind.wp51;
+    s.t5.farEast = kind.farEast;
 }
 
 bool skipWP51fixed(Perfconv& s, uint8_t code)

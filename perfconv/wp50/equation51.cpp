@@ -49,6 +49,20 @@ constexpr std::array<GreekLetter, 24> greekLetters = {{
     {"phi", 'f', 'F'},     {"chi", 'c', 'C'},   {"psi", 'j', 'J'},    {"omega", 'w', 'W'},
 }};
 
+// Symbols named by a word, as numbers of the math set (6).
+struct NamedSymbol {
+    std::string_view name;
+    uint8_t number;
+};
+
+constexpr int mathSet = 6;
+
+constexpr std::array<NamedSymbol, 18> namedSymbols = {{
+    {"approx", 13}, {"ge", 3},    {"geq", 3},       {"grad", 43},     {"inf", 19},     {"int", 40},
+    {"le", 2},      {"leq", 2},   {"nabla", 43},    {"neq", 99},      {"partial", 44}, {"prod", 41},
+    {"smallint", 40}, {"smallprod", 41}, {"smallsum", 18}, {"sum", 18}, {"times", 39}, {"pm", 1},
+}};
+
 bool isLetter(uint8_t b) { return std::isalpha(b) != 0 && b < 0x80; }
 bool isDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool isBlankByte(uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r'; }
@@ -145,6 +159,13 @@ void EquationText::word(std::string_view w)
     if (low == "lbrace" || low == "rbrace") {
         put(low == "lbrace" ? '{' : '}');
         return;
+    }
+    for (const NamedSymbol& m : namedSymbols) {
+        if (m.name == low) {
+            if (const qz::extendedPCcharacter* e = ext5char(mathSet, m.number))
+                putInFont(*e);
+            return;
+        }
     }
     for (const GreekLetter& g : greekLetters) {
         if (g.name == low) {

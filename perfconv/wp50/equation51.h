@@ -3,9 +3,10 @@
 // The box text holds the equation in the equation editor's own language:
 // words and symbols separated by blanks, braces that group, "over" between
 // a fraction's numerator and denominator, "sup" and "sub" before scripts,
-// "~" and "`" for spaces, Greek letters by their names. The text keeps the
-// equation's letters, digits and signs, and its Greek letters in the Greek
-// font; the commands that only shape it are dropped. A fraction is written
+// "~" and "`" for spaces, Greek letters and symbols by their names. The
+// text keeps the equation's letters, digits and signs, its Greek letters in
+// the Greek font and its named symbols (sum, int, inf ...) as the math set's
+// characters; the commands that only shape it are dropped. A fraction is written
 // as its numerator followed by its denominator, as the stacked fraction
 // reads when its two lines are joined.
 

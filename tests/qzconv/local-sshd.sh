@@ -37,6 +37,10 @@ StrictModes no
 MaxStartups 100:30:200
 MaxSessions 100
 LogLevel ERROR
+# The login's shell reads no start-up files (bash reads ~/.bashrc when sshd
+# starts it at level 1), as a batch account's would not: what the recipe
+# costs is measured, not what a user's shell does first.
+SetEnv SHLVL=1
 END
 cat >"$dir/ssh_config" <<END
 Host login1 login2 login3
@@ -48,6 +52,7 @@ Host login1 login2 login3
   BatchMode yes
   StrictHostKeyChecking no
   UserKnownHostsFile /dev/null
+  KexAlgorithms curve25519-sha256
   LogLevel ERROR
 END
 "$sshd" -f "$dir/sshd_config" -E "$dir/sshd.log" || { cat "$dir/sshd.log" >&2; exit 77; }

@@ -42,7 +42,7 @@ std::vector<Document> convertedCorpus()
     std::vector<Document> docs;
     if (!haveCorpus())
         return docs;
-    for (const char* kind : {"wp42", "wp50", "ws"}) {
+    for (const char* kind : {"wp42", "wp50", "wp6", "ws"}) {
         std::vector<fs::path> files;
         for (const auto& e : fs::directory_iterator(corpusDir() / kind))
             files.push_back(e.path());

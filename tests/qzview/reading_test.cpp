@@ -102,3 +102,30 @@ TEST(Reading, ASplitLineKeepsItsMarkInPlace)
 }
 
 }  // namespace
+
+// Printed, each page of the reading view starts a sheet of its own, and the
+// page view breaks the sheet at the document's page ends.
+TEST(Reading, PrintsPageByPage)
+{
+    std::string reading = qzview::renderHtml(document, "t").output;
+    std::string print = reading.substr(reading.find("@media print"));
+    EXPECT_NE(print.find(".page { border: 0; box-shadow: none; margin: 0; padding: 0; break-after: page; }"),
+              std::string::npos);
+    std::string paged = qzview::renderHtml(document, "t", qzview::View::page).output;
+    EXPECT_NE(paged.find("hr.page { border: 0; break-after: page; }"), std::string::npos);
+}
+
+// A paragraph keeps its indents: a first row indented further than the rows
+// after it, or standing out from them (a hanging indent).
+TEST(Reading, AParagraphKeepsItsIndents)
+{
+    std::string p = qzview::renderHtml(crlfLines({"\\1qz", "\\+", "\\ \\ Plain.\\,", "\\+", "\\ \\ \\ \\ \\ \\ Indented",
+                                                  "\\+", "\\ \\ goes on.\\,", "\\+", "\\ \\ 1.\\ Item", "\\+",
+                                                  "\\ \\ \\ \\ \\ text.\\,", "\\="}),
+                                       "t")
+                        .output;
+    EXPECT_NE(p.find("<p>Plain.</p>\n<p style=\"text-indent:4ch\">Indented goes on.</p>\n"
+                     "<p style=\"margin-left:3ch;text-indent:-3ch\">1. Item text.</p>"),
+              std::string::npos)
+        << p;
+}

@@ -48,6 +48,10 @@ TEST(QzviewOutput, TheDocumentItselfIsNeverReplaced)
             << out;
         EXPECT_EQ(readFile("a.QZD"), hi) << out;
     }
+    // Read from standard input, the document is the file standard input is.
+    EXPECT_EQ(qzviewAfter("true", "--html -o a.QZD - <a.QZD"), 2);
+    EXPECT_EQ(readFile("a.QZD"), hi);
+    EXPECT_EQ(qzviewAfter("true", "--html -o piped.html - <a.QZD"), 0) << readFile("err.txt");
 }
 
 TEST(QzviewOutput, ALinkInTheOutputsPlaceIsReplacedNotFollowed)

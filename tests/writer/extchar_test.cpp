@@ -32,14 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{0x7E, STANDARD, '~'}, TableCase{0x7F, STANDARD, ' '}, TableCase{0x80, FOREIGN, 'C'},
                       TableCase{0x9A, FOREIGN, 't'}, TableCase{0x9B, SYMBOL, 'c'}, TableCase{0x9E, SYMBOL, ' '},
                       TableCase{0x9F, SYMBOL, 'f'}, TableCase{0xA5, FOREIGN, 'N'}, TableCase{0xA6, UNDERLIN, 'a'},
-                      TableCase{0xA7, UNDERLIN, 'o'}, TableCase{0xA8, FOREIGN, '?'}, TableCase{0xAA, MATHI, '3'},
+                      TableCase{0xA7, UNDERLIN, 'o'}, TableCase{0xA8, FOREIGN, '?'}, TableCase{0xA9, MATHII, '!'},
+                      TableCase{0xAA, MATHI, '3'}, TableCase{0xAB, MATHI, 'H'}, TableCase{0xAC, MATHI, 'F'},
+                      TableCase{0xAD, FOREIGN, '!'},
                       TableCase{0xAF, MATHI, '.'}, TableCase{0xB0, LINEDRAW, '7'}, TableCase{0xB3, LINEDRAW, '1'},
                       TableCase{0xC4, LINEDRAW, '-'}, TableCase{0xDF, LINEDRAW, ')'}, TableCase{0xE0, GREEK, 'a'},
                       TableCase{0xEB, GREEK, 'd'}, TableCase{0xEC, MATHI, '8'}, TableCase{0xED, GREEK, 'f'},
                       TableCase{0xF1, MATHI, '+'}, TableCase{0xF3, MATHI, '<'}, TableCase{0xF4, MATHII, 'i'},
-                      TableCase{0xF7, MATHI, '~'}, TableCase{0xF8, SYMBOL, '.'}, TableCase{0xF9, SYMBOL, ' '},
+                      TableCase{0xF7, MATHI, '~'}, TableCase{0xF8, SYMBOL, '.'}, TableCase{0xF9, MATHI, 'Q'},
                       TableCase{0xFA, MATHI, 'Q'}, TableCase{0xFB, MATHII, 'e'}, TableCase{0xFC, GREEK, 'h'},
-                      TableCase{0xFD, SMALL, '2'}, TableCase{0xFF, SYMBOL, ' '}));
+                      TableCase{0xFD, SMALL, '2'}, TableCase{0xFE, MATHI, 'P'}, TableCase{0xFF, SYMBOL, ' '}));
 
 TEST(ExtendedChar, UnpaddedCharacterStartsTheLine)
 {

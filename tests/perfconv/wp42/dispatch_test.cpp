@@ -164,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExtCase{0x01, " "}, ExtCase{0x07, "\\9Q\\1"}, ExtCase{0x15, "\\6S\\1"},
                       ExtCase{0x19, "\\8<\\1"}, ExtCase{0x7E, "~"}, ExtCase{0x7F, " "}, ExtCase{0x81, "\\5t\\1"},
                       ExtCase{0x9D, "\\6Y\\1"}, ExtCase{0x9E, "\\6 \\1"}, ExtCase{0xA4, "\\5n\\1"},
-                      ExtCase{0xA6, "\\!a\\1"}, ExtCase{0xA8, "\\5?\\1"}, ExtCase{0xAB, "\\9 \\1"},
+                      ExtCase{0xA6, "\\!a\\1"}, ExtCase{0xA8, "\\5?\\1"}, ExtCase{0xAB, "\\9H\\1"},
                       ExtCase{0xB3, "\\81\\1"}, ExtCase{0xDB, "\\84\\1"}, ExtCase{0xE3, "\\7p\\1"},
                       ExtCase{0xEC, "\\98\\1"}, ExtCase{0xED, "\\7f\\1"}, ExtCase{0xF0, "\\9_\\1"},
                       ExtCase{0xF5, "\\0j\\1"}, ExtCase{0xF6, "\\9:\\1"}, ExtCase{0xF8, "\\6.\\1"},
-                      ExtCase{0xF9, "\\6 \\1"}, ExtCase{0xFA, "\\9Q\\1"}, ExtCase{0xFB, "\\0e\\1"},
-                      ExtCase{0xFC, "\\7h\\1"}, ExtCase{0xFD, "\\22\\1"}, ExtCase{0xFE, "\\6 \\1"}));
+                      ExtCase{0xF9, "\\9Q\\1"}, ExtCase{0xFA, "\\9Q\\1"}, ExtCase{0xFB, "\\0e\\1"},
+                      ExtCase{0xFC, "\\7h\\1"}, ExtCase{0xFD, "\\22\\1"}, ExtCase{0xFE, "\\9P\\1"}));
 
 TEST(Wp42Dispatch, ColumnModeCodesSetTheGroupFlag)
 {

@@ -90,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         DocCase5{"an off code in the dispatcher that pops a font writes that escape only",
                 on(12) + on(7) + "x" + off(7) + greekAlpha + off(12) + "z", doc({"\\+", "\\4" + F10("x\\7a\\1z")})},
         DocCase5{"a superscript after an extended character switches back in the base row",
-                greekAlpha + on(5) + "2" + off(5) + "z", doc({"\\+" + std::string(11, ' ') + "2", F10("\\7a\\1\\ z")})}));
+                greekAlpha + on(5) + "2" + off(5) + "z", doc({"\\+" + std::string(11, ' ') + "2", F10("\\7a\\1\\ z")})},
+        DocCase5{"an extended character at a subscript's end switches back in the subscript's row",
+                on(6) + greekAlpha + off(6) + "x",
+                doc({"\\+", fills(11) + "x", "\\-" + std::string(10, ' ') + "\\7a\\1"})}));
 
 TEST(Wp5Attributes, ScriptsLeaveTheBaseRowCurrent)
 {

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 0, "\\1 "}, EntryCase{2, 5, "\\1 "}, EntryCase{2, 27, "\\1 "},
         EntryCase{3, 0, "\\87"}, EntryCase{3, 5, "\\8)"}, EntryCase{3, 24, "\\8Z"}, EntryCase{3, 52, "\\8+"},
         EntryCase{3, 53, "\\8~"}, EntryCase{3, 54, "\\1 "}, EntryCase{3, 85, "\\1 "},
+        EntryCase{4, 0, "\\9Q"}, EntryCase{4, 1, "\\9q"}, EntryCase{4, 3, "\\9Q"}, EntryCase{4, 7, "\\5!"},
+        EntryCase{4, 17, "\\9H"}, EntryCase{4, 18, "\\9F"},
         EntryCase{4, 2, "\\9P"}, EntryCase{4, 4, "\\61"}, EntryCase{4, 8, "\\5?"}, EntryCase{4, 37, "\\6."},
         EntryCase{4, 46, "\\8)"}, EntryCase{4, 47, "\\9P"}, EntryCase{4, 56, "\\8-"}, EntryCase{4, 78, "\\1 "},
         EntryCase{5, 16, "\\0!"}, EntryCase{5, 17, "\\01"}, EntryCase{5, 0, "\\1 "}, EntryCase{5, 34, "\\1 "},

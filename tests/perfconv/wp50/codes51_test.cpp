@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                wp51("a " + box({.sub = 4, .anchor = 2, .caption = caption("(1)"), .text = equationText("x sup 2")}) +
                     " z"),
                doc({"\\+", F10("a x 2 (1) z")}), {}},
+        // 5.1 writes a caption's text without the caption code too.
+        Case51{"EquationCaptionWithoutItsCode",
+               wp51("a " + box({.sub = 4, .anchor = 2, .caption = "Eq.1", .text = equationText("y")}) + " z"),
+               doc({"\\+", F10("a y Eq.1 z")}), {}},
         Case51{"EquationOnItsOwnLine", wp51("a" + box({.sub = 4, .text = equationText("y")}) + "z"),
                doc({"\\+", F10("a "), "\\+", F10("y "), "\\+", F10("z")}), {}},
         Case51{"EquationBoxOfA50FileWritesNothing", wp5("a " + box({.sub = 4, .anchor = 2, .text = equationText("y")}) + " z"),
@@ -132,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         EquationCase{"GreekLettersByName", "DELTA x~=~delta", "\\7D\\1 x = \\7d\\1"},
         EquationCase{"DelimitersAndLiteralBraces", "left \\{ a right ) lbrace", "{ a ) {"},
         EquationCase{"HyphenCodeAndScripts", "a\xA9" "b^2", "a-b2"},
-        EquationCase{"ExtendedCharacter", "\xC0\x01\x08\xC0", "\\7a\\1"}));
+        EquationCase{"ExtendedCharacter", "\xC0\x01\x08\xC0", "\\7a\\1"},
+        // Summation is the math set's 18, MATHI 'S'; infinity its 19, MATHI '8'.
+        EquationCase{"NamedSymbols", "SUM from 1 to inf", "\\9S\\1 1 \\98\\1"}));
 
 }  // namespace
 }  // namespace qztest
