@@ -1,5 +1,5 @@
 #pragma once
-// What the three document generators share: the growing document, its prose,
+// What the document generators share: the growing document, its prose,
 // and the pacing of notes and page breaks.
 
 #include <cstddef>
@@ -50,10 +50,16 @@ public:
     template <typename Return, typename WordFn>
     void wrapWords(LineFill& fill, Return softReturn, WordFn word)
     {
+        wrapWords(fill, uint8_t{' '}, softReturn, word);
+    }
+    // The same with `space` for the blank between two words.
+    template <typename Return, typename WordFn>
+    void wrapWords(LineFill& fill, uint8_t space, Return softReturn, WordFn word)
+    {
         for (const Word& w : prose.paragraph()) {
             switch (fill.before(w.width())) {
             case LineFill::Sep::none: break;
-            case LineFill::Sep::space: put(' '); break;
+            case LineFill::Sep::space: put(space); break;
             case LineFill::Sep::lineBreak:
                 put(softReturn);
                 countLine();

@@ -16,6 +16,10 @@
 # file system is synced, so that the data earlier runs left to write back
 # does not weigh on it.
 #
+# Then WordPerfect 6 against 5.0: documents of the same content, generated
+# from the same seed, their cost per MB (processor time, net of a 64 KiB
+# document) side by side: at most 1.25 times.
+#
 # Then the documents of the shapes that leave the common path (qzgen
 # shapes: dot commands or headers on every other line, only notes or
 # headers, one long note) are measured the same way against a regular
@@ -47,6 +51,7 @@ max_calls_perfconv=64
 max_calls_starconv=70
 max_drift=15
 max_shape_ratio=3
+max_wp6_ratio=1.25
 
 qzgen=$build/bench/qzgen
 perfconv=$build/perfconv/perfconv
@@ -129,7 +134,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 per_mb() { awk -v t="$1" -v f="$2" 'BEGIN { printf "%.3f", t / (f / 1048576) }'; }
 bytes() { stat -c %s "$1"; }
 
-cases=("perfconv wp42" "perfconv wp50")
+cases=("perfconv wp42" "perfconv wp50" "perfconv wp6")
 if [[ -x $starconv ]]; then
     cases+=("starconv ws" "starconv-trick ws")
 else
@@ -214,6 +219,26 @@ for c in "${cases[@]}"; do
     printf '%-15s %-5s %9.2f %9s %10s %9s %10s %7s%%  %s\n' "$tool" "$fmt" "$base_cpu" "$small_per" "$large_per" \
         "$(per_mb "$small_ms" "$(bytes "$small")")" "$(per_mb "$large_ms" "$(bytes "$large")")" "$drift" "$verdict"
     rm -f "$out" "$large"
+done
+
+echo
+echo "WordPerfect 6 against 5.0 on documents of the same content (the same prose,"
+echo "codes and notes): processor ms per MB as above (target: 6.x at most ${max_wp6_ratio}x 5.0)."
+printf '%-5s %10s %10s %7s  %s\n' MiB "wp50" "wp6" ratio verdict
+for mb in 1 "$size_mb"; do
+    for fmt in wp50 wp6; do
+        [[ -f $fmt-base.$fmt ]] || "$qzgen" "$fmt" 0.0625 "$fmt-base.$fmt"
+        [[ -f $fmt-$mb.$fmt ]] || "$qzgen" "$fmt" "$mb" "$fmt-$mb.$fmt"
+        check_run perfconv "$fmt-$mb.$fmt"
+    done
+    sync
+    five_per=$(per_mb_cpu perfconv "wp50-$mb.wp50" wp50-base.wp50 3)
+    six_per=$(per_mb_cpu perfconv "wp6-$mb.wp6" wp6-base.wp6 3)
+    r=$(ratio "$six_per" "$five_per")
+    verdict=ok
+    awk -v r="$r" -v m="$max_wp6_ratio" 'BEGIN { exit !(r <= m) }' || { verdict=MISSED; failed=1; }
+    printf '%-5s %10s %10s %6sx  %s\n' "$mb" "$five_per" "$six_per" "$r" "$verdict"
+    rm -f "$out"
 done
 
 echo

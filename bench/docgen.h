@@ -15,10 +15,11 @@ namespace qzbench {
 enum class Format {
     wp42,      // WordPerfect 4.2
     wp50,      // WordPerfect 5.0, with its file prefix
+    wp6,       // WordPerfect 6, with its prefix and packets
     wordstar,  // WordStar, with dot commands
 };
 
-// Parses a format name as the tools take it: "wp42", "wp50" or "ws".
+// Parses a format name as the tools take it: "wp42", "wp50", "wp6" or "ws".
 std::optional<Format> parseFormat(std::string_view name);
 std::string_view formatName(Format f);
 

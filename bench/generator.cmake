@@ -9,6 +9,7 @@ if(NOT TARGET qzgen_lib)
     ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wp42doc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wp50doc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wp6doc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wsdoc.cpp)
   target_include_directories(qzgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
 endif()

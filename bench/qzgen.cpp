@@ -1,5 +1,5 @@
 // Writes a generated document: qzgen FORMAT MEGABYTES FILE, where FORMAT is
-// wp42, wp50 or ws; "qzgen trick FILE" writes the trick macro file that
+// wp42, wp50, wp6 or ws; "qzgen trick FILE" writes the trick macro file that
 // goes with the WordStar documents; "qzgen shape NAME MEGABYTES FILE" a
 // document of one of the shapes that leave the common path, and "qzgen
 // shapes" lists them (name, format, description).
@@ -20,7 +20,7 @@ constexpr size_t megabyte = size_t{1} << 20;
 
 int usage()
 {
-    std::cerr << "usage: qzgen wp42|wp50|ws MEGABYTES FILE\n"
+    std::cerr << "usage: qzgen wp42|wp50|wp6|ws MEGABYTES FILE\n"
                  "       qzgen trick FILE\n"
                  "       qzgen shape NAME MEGABYTES FILE\n"
                  "       qzgen shapes\n";

@@ -145,6 +145,8 @@ std::vector<Case> cases()
         {"perfconv/wp42", Tool::perfconv, Format::wp42},
         {"cat/wp50", Tool::copy, Format::wp50},
         {"perfconv/wp50", Tool::perfconv, Format::wp50},
+        {"cat/wp6", Tool::copy, Format::wp6},
+        {"perfconv/wp6", Tool::perfconv, Format::wp6},
     };
     if (std::string_view(STARCONV_BIN).empty())
         return all;

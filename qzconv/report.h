@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qzconv/status.h"
+#include "qzconv/words.h"
 
 namespace qzconv {
 
@@ -23,7 +24,7 @@ struct DocRecord {
     std::string input;                  // the input's path as the run names it
     std::optional<std::string> output;  // the output's path, where the document has one
     std::optional<std::string> preview; // the preview page's path, with --preview
-    std::string format;                 // wp42, wp50, ws, quazel, encrypted, unsupported, not-a-document
+    std::string format;                 // wp42, wp50, wp6, ws, quazel, encrypted, unsupported, not-a-document
     std::string detail;                 // what detection saw ("5.1", ...)
     DocStatus status = DocStatus::failed;
     size_t complaintCount = 0;
@@ -36,6 +37,7 @@ struct DocRecord {
     // name, whose line tells what became of the file.
     std::optional<std::string> duplicateOf;
     bool named = false; // named on the command line
+    std::optional<WordCheck> words;  // the self-check of a converted document
     std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
     std::optional<std::string> sha256In;   // with --checksums
     std::optional<std::string> sha256Out;  // with --checksums, where the output stands

@@ -78,6 +78,25 @@ void Writer::padRow()
     g.NewLine = 0;
 }
 
+void Writer::placeText(char lead, std::string_view rest, char blank)
+{
+    setPosition();
+    row& r = curRow();
+    r.line += lead;
+    ++r.pos;
+    auto below = static_cast<size_t>(breakColumnsFrom(r.pos));
+    size_t last = rest.substr(0, below).rfind(blank);
+    if (last != std::string_view::npos) {
+        r.whPos = r.pos + static_cast<int>(last);
+        r.whPtr = r.line.size() + last;
+    }
+    size_t at = r.line.size();
+    r.line += rest;
+    for (char& c : std::span(r.line).subspan(at))
+        c = c == blank ? ' ' : c;
+    r.pos += static_cast<int>(rest.size());
+}
+
 void Writer::placeText(char lead, std::string_view rest)
 {
     setPosition();

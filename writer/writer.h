@@ -226,6 +226,9 @@ public:
     // column each, none of them a break point. Kept so, every byte is a
     // printable character but the backslash.
     void placeUnbroken(char lead, std::string_view rest, char keep);
+    // placeText for text whose blanks are the byte `blank`: each is placed
+    // as the blank that doSpace places.
+    void placeText(char lead, std::string_view rest, char blank);
     // Both say whether they wrote an escape.
     bool pushFont(QZfont f);
     bool popFont();

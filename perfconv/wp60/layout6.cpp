@@ -73,9 +73,9 @@ void indentTo(Perfconv& s, int column, bool both)
         s.w.setSoftRight(right);
 }
 
-// Columns of the text that follows up to the end of its line, a tab or any
-// other group: one for each character and word space, the codes inside it
-// passed over by their length.
+// Columns of the text that follows up to the end of its line or a tab: one
+// for each character and word space that is not deleted text, the codes
+// among them passed over by their length.
 int columnsAhead(Perfconv& s)
 {
     std::array<char, lookAhead> ahead{};
@@ -84,20 +84,26 @@ int columnsAhead(Perfconv& s)
     if (s.inputLimit >= 0)
         most = static_cast<size_t>(std::clamp<int64_t>(s.inputLimit - from, 0, static_cast<int64_t>(most)));
     size_t n = s.inFile.readAt(from, ahead.data(), most);
+    auto at = [&](size_t i) { return i < n ? static_cast<uint8_t>(ahead[i]) : 0; };
     int columns = 0;
+    int deleted = 0;
     for (size_t i = 0; i < n;) {
-        auto b = static_cast<uint8_t>(ahead[i]);
-        if (b >= 0xF0 && b <= 0xFE) {
-            columns += b == 0xF0 ? 1 : 0;
-            i += static_cast<size_t>(fixedLength6(b));
-        } else if ((b >= 0x01 && b <= 0x7F) || b == 0x80 || b == 0x81 || b == 0x84) {
+        uint8_t b = at(i);
+        size_t length = 1;
+        if (b == 0xD0 || b == 0xE0 || (b >= 0x87 && b <= 0xCF)) {
+            break;  // a line end, a tab, a table code
+        } else if (b > 0xD0 && b < 0xF0) {
+            length = std::max<size_t>(at(i + 2) | at(i + 3) << 8, minGroupSize);
+        } else if (b >= 0xF0 && b <= 0xFE) {
+            length = static_cast<size_t>(fixedLength6(b));
+            if (b == 0xF1)
+                deleted += at(i + 1) == 0 ? 1 : (at(i + 1) == 1 && deleted > 0 ? -1 : 0);
+            else if (b == 0xF0 && deleted == 0)
+                ++columns;
+        } else if (((b >= 0x01 && b <= 0x7F) || b == 0x80 || b == 0x81 || b == 0x84) && deleted == 0) {
             ++columns;
-            ++i;
-        } else if (b == 0x00 || b == 0x82 || b == 0x83 || b == 0x85 || b == 0xFF) {
-            ++i;
-        } else {
-            break;
         }
+        i += length;
     }
     return columns;
 }
@@ -116,7 +122,7 @@ void startTextAt(Perfconv& s, int column)
 void centre(Perfconv& s, uint8_t kind)
 {
     const qz::Margins& m = s.w.margins();
-    int middle = kind == centreOnMargins ? (m.lMargin + m.rMargin) / 2 : std::max(s.w.column(), m.lMargin);
+    int middle = kind == centreOnMargins ? (m.softLmargin + m.softRmargin) / 2 : std::max(s.w.column(), m.lMargin);
     startTextAt(s, middle - columnsAhead(s) / 2);
 }
 

@@ -2,6 +2,9 @@
 
 #include "perfconv/wp60/packet6.h"
 
+#include <string>
+#include <utility>
+
 #include "perfconv/nesting.h"
 #include "perfconv/wp60/attr6.h"
 #include "perfconv/wp60/report6.h"
@@ -14,27 +17,44 @@ namespace {
 constexpr uint8_t commentSub = 0x1D;
 constexpr uint32_t scriptBits = 1U << 5 | 1U << 6;
 
-// Reads the stretch span of the file as the input while it lives, then
-// puts the reader back where it was, with the limit it had.
+// Makes the stretch span of the file the input in hand while it lives: its
+// bytes are read where they lie and read through a reader of their own, so
+// the file's reader keeps its place and its buffer; the input in hand
+// before is put back after.
 class ReadSpan {
 public:
-    ReadSpan(Perfconv& s, const Span6& span) : s_(s), back_(s.tell()), limit_(s.inputLimit)
+    ReadSpan(Perfconv& s, const Span6& span)
+        : s_(s), file_(s.t6.file), pushed_(s.chBuffer), limit_(s.inputLimit), limitMet_(s.limitMet)
     {
-        s.seek(span.start);
-        s.limitInput(span.end);
+        bytes_.resize(static_cast<size_t>(span.end - span.start));
+        bytes_.resize(fileOf(s).readAt(span.start, bytes_.data(), bytes_.size()));
+        reader_.openView(bytes_);
+        std::swap(s.inFile, reader_);
+        if (file_ == nullptr)
+            s.t6.file = &reader_;  // the file's reader, put aside here
+        s.chBuffer = -1;
+        s.inputLimit = -1;
+        s.limitMet = false;
     }
     ~ReadSpan()
     {
-        s_.limitInput(limit_);
-        s_.seek(back_);
+        std::swap(s_.inFile, reader_);
+        s_.t6.file = file_;
+        s_.chBuffer = pushed_;
+        s_.inputLimit = limit_;
+        s_.limitMet = limitMet_;
     }
     ReadSpan(const ReadSpan&) = delete;
     ReadSpan& operator=(const ReadSpan&) = delete;
 
 private:
     Perfconv& s_;
-    int64_t back_;
+    std::string bytes_;
+    qz::ByteReader reader_;
+    qz::ByteReader* file_;
+    int8_t pushed_;
     int64_t limit_;
+    bool limitMet_;
 };
 
 }  // namespace
@@ -50,8 +70,10 @@ std::optional<std::vector<Span6>> packetText6(Perfconv& s, uint16_t pid)
         complainOnce(s, packetAgain, "a WordPerfect 6 code refers again to text converted already");
         return std::nullopt;
     }
-    s.t6.packetUsed[pid - 1U] = true;
-    return packetBlocks(s, *p);
+    std::optional<std::vector<Span6>> blocks = packetBlocks(s, *p);
+    if (blocks)
+        s.t6.packetUsed[pid - 1U] = true;
+    return blocks;
 }
 
 void translatePacket6(Perfconv& s, const std::vector<Span6>& blocks)

@@ -25,7 +25,7 @@ uint32_t le32(const unsigned char* p) { return le16(p) | static_cast<uint32_t>(l
 
 bool readExact(Perfconv& s, int64_t pos, unsigned char* to, size_t n)
 {
-    return s.inFile.readAt(pos, reinterpret_cast<char*>(to), n) == n;
+    return fileOf(s).readAt(pos, reinterpret_cast<char*>(to), n) == n;
 }
 
 // Whether the file holds the byte just before end.
@@ -36,6 +36,8 @@ bool reaches(Perfconv& s, int64_t end)
 }
 
 }  // namespace
+
+qz::ByteReader& fileOf(Perfconv& s) { return s.t6.file != nullptr ? *s.t6.file : s.inFile; }
 
 Prefix6 readPrefix6(Perfconv& s)
 {
@@ -77,29 +79,26 @@ std::optional<Packet6> packet6(Perfconv& s, uint16_t pid)
     return p;
 }
 
-std::vector<Span6> packetBlocks(Perfconv& s, const Packet6& p)
+std::optional<std::vector<Span6>> packetBlocks(Perfconv& s, const Packet6& p)
 {
-    std::vector<Span6> blocks;
     const int64_t end = static_cast<int64_t>(p.offset) + p.size;
     std::array<unsigned char, 2> count{};
     if (p.size < blockTableHead || !readExact(s, p.offset, count.data(), count.size()))
-        return blocks;
+        return std::vector<Span6>{};
     int n = le16(count.data());
     int64_t at = p.offset + blockTableHead + static_cast<int64_t>(n) * 4;
-    if (at > end) {
-        complainOnce(s, damagedPacket, "damaged WordPerfect 6 packet: its text does not fit in it");
-        return blocks;
-    }
-    for (int i = 0; i < n; ++i) {
+    std::vector<Span6> blocks;
+    for (int i = 0; i < n && at <= end; ++i) {
         std::array<unsigned char, 4> size{};
         if (!readExact(s, p.offset + blockTableHead + static_cast<int64_t>(i) * 4, size.data(), size.size()) ||
-            le32(size.data()) > end - at) {
-            complainOnce(s, damagedPacket, "damaged WordPerfect 6 packet: its text does not fit in it");
-            blocks.clear();
-            return blocks;
-        }
+            le32(size.data()) > end - at)
+            break;
         blocks.push_back({at, at + le32(size.data())});
         at += le32(size.data());
+    }
+    if (at > end || blocks.size() != static_cast<size_t>(n)) {
+        complainOnce(s, damagedPacket, "damaged WordPerfect 6 packet: its text does not fit in it");
+        return std::nullopt;
     }
     return blocks;
 }

@@ -22,6 +22,10 @@ constexpr uint8_t textPacket = 0x08;      // a sub-document: note, header, box t
 constexpr uint8_t summaryPacket = 0x12;   // the extended document summary
 constexpr uint8_t commentPacket = 0x1B;   // a comment
 
+// The reader of the file itself, which a packet's text read as the input
+// in hand puts aside.
+qz::ByteReader& fileOf(Perfconv& s);
+
 // Reads the head and the packet descriptors into the translator's state.
 // A damaged index is reported; the descriptors read before the damage are
 // kept.
@@ -38,6 +42,6 @@ struct Span6 {
 };
 // The blocks of a sub-document packet, each checked to lie within the
 // packet; none (and a complaint) when its block table does not hold.
-std::vector<Span6> packetBlocks(Perfconv& s, const Packet6& p);
+std::optional<std::vector<Span6>> packetBlocks(Perfconv& s, const Packet6& p);
 
 }  // namespace perfconv

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace qz {
+class ByteReader;
+}
+
 namespace perfconv {
 
 // A packet of the prefix, as its descriptor gives it.
@@ -39,6 +43,9 @@ struct Trans6State {
     int rowNum = 1;   // line counter for messages; only a page end resets it
     int pageNum = 1;  // page counter for messages and page selectors
 
+    // The reader of the file while a packet's text is the input in hand;
+    // none while the file itself is.
+    qz::ByteReader* file = nullptr;
     std::vector<Packet6> packets;   // by packet id less one
     std::vector<bool> packetUsed;   // a packet's text has been converted
     Passage6 passage;

@@ -54,7 +54,7 @@ void convertSummary6(Perfconv& s)
         bool wrote = false;
         while (end - at >= fieldHead) {
             std::string head(fieldHead, '\0');
-            s.inFile.readAt(at, head.data(), head.size());
+            fileOf(s).readAt(at, head.data(), head.size());
             uint16_t size = le16(head, 0);
             if (size < fieldHead || size > end - at) {
                 complainOnce(s, damagedPacket, "damaged WordPerfect 6 packet: its text does not fit in it");
@@ -63,7 +63,7 @@ void convertSummary6(Perfconv& s)
             uint16_t kind = le16(head, 4);
             if (kind == textKind || kind == longTextKind) {
                 std::string field(size, '\0');
-                s.inFile.readAt(at, field.data(), field.size());
+                fileOf(s).readAt(at, field.data(), field.size());
                 placeSummaryText(s, field);
                 wrote = true;
             }

@@ -4,6 +4,9 @@
 
 #include "perfconv/wp60/trans6.h"
 
+#include <bit>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "perfconv/cells.h"
@@ -25,7 +28,6 @@ namespace perfconv {
 namespace {
 
 constexpr uint8_t wordSpace = 0x80;
-constexpr int64_t prefixHead = 16;
 
 // Undo codes: the start and the end of deleted text.
 constexpr uint8_t deletedStart = 0;
@@ -38,15 +40,59 @@ bool isWordByte(unsigned char b) { return b > 0x20 && b < 0x7F && b != 0x5C; }
 // not the number of a note, which its mark stands for.
 bool writesText(const Perfconv& s) { return s.t6.passage.deleted == 0 && !s.t6.passage.numberShown; }
 
-// A word and the word bytes after it in the input's buffer, placed in one go.
-void placeWord(Perfconv& s, int16_t lead)
+constexpr uint64_t ones = 0x0101010101010101U;
+constexpr uint64_t highs = 0x8080808080808080U;
+
+// The high bit of each byte of x that equals c; a borrow may also flag a
+// byte c ^ 0x01 just above a flagged one, never a byte below the lowest.
+uint64_t bytesEqual(uint64_t x, uint8_t c)
 {
-    std::string_view rest = s.readsTheBuffer() ? s.inFile.takeWhile(isWordByte) : std::string_view{};
+    uint64_t t = x ^ (ones * c);
+    return (t - ones) & ~t & highs;
+}
+
+// The length of the running text at the start of ahead: word bytes and
+// word spaces. Eight bytes at a time: with each word space taken as '!'
+// (a word byte), the lowest byte below '!', above '~' or a backslash ends
+// the run. What a borrow flags besides lies above the lowest flagged byte,
+// and is a byte that ends the run all the same (0x81 above a word space
+// becomes a byte below '!').
+size_t runningTextLength(std::string_view ahead)
+{
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; ahead.size() - i >= 8; i += 8) {
+            uint64_t x = 0;
+            std::memcpy(&x, ahead.data() + i, sizeof x);
+            uint64_t y = x ^ ((bytesEqual(x, wordSpace) >> 7) * (wordSpace ^ '!'));
+            uint64_t below21 = (y - ones * 0x21) & ~y;
+            uint64_t above7E = (y + ones) | y;
+            uint64_t stop = ((below21 | above7E) & highs) | bytesEqual(y, '\\');
+            if (stop != 0)
+                return i + static_cast<size_t>(std::countr_zero(stop) / 8);
+        }
+    }
+    while (i < ahead.size() && (static_cast<unsigned char>(ahead[i]) == wordSpace ||
+                                isWordByte(static_cast<unsigned char>(ahead[i]))))
+        ++i;
+    return i;
+}
+
+// A word and the words and word spaces after it in the input's buffer,
+// placed in one go, each word space as the blank that doSpace places.
+void placeWords(Perfconv& s, int16_t lead)
+{
+    std::string_view run;
+    if (s.readsTheBuffer()) {
+        std::string_view ahead = s.inFile.buffered();
+        run = ahead.substr(0, runningTextLength(ahead));
+        s.inFile.skip(run.size());
+    }
     if (s.shared.extendContinue != 0) {
         s.w.setPosition();
         switchBackFont(s);
     }
-    s.w.placeText(static_cast<char>(lead), rest);
+    s.w.placeText(static_cast<char>(lead), run, static_cast<char>(wordSpace));
 }
 
 void undo6(Perfconv& s, uint8_t type)
@@ -194,17 +240,7 @@ void translate6Run(Perfconv& s, int16_t ch)
         translate6(s, ch);
         return;
     }
-    // Words and the word spaces between them, while they lie in the buffer.
-    for (;;) {
-        placeWord(s, b);
-        std::string_view ahead = s.readsTheBuffer() ? s.inFile.buffered() : std::string_view{};
-        if (ahead.size() < 2 || static_cast<uint8_t>(ahead[0]) != wordSpace ||
-            !isWordByte(static_cast<unsigned char>(ahead[1])))
-            return;
-        s.inFile.skip(2);
-        s.w.doSpace();
-        b = static_cast<uint8_t>(ahead[1]);
-    }
+    placeWords(s, b);
 }
 
 void translateArea6(Perfconv& s)
@@ -224,12 +260,7 @@ void translate6Document(Perfconv& s)
     Prefix6 prefix = readPrefix6(s);
     if (s.opt.SummaryComment != 0)
         convertSummary6(s);
-    int64_t start = prefix.docStart;
-    if (start < prefixHead) {
-        complainOnce(s, damagedPrefix, "damaged WordPerfect 6 prefix: the document area starts inside its head");
-        start = prefixHead;
-    }
-    s.seek(start);
+    s.seek(prefix.docStart);
     translateArea6(s);
 }
 
