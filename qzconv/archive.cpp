@@ -288,8 +288,8 @@ void ArchiveRun::finish(const DocRecord& r, const std::vector<qz::Complaint>& co
         for (const qz::Complaint& k : complaints)
             console_.message(complaintLine(k));
     } else if (noticed(r.status, r.named, c_.quiet)) {
-        console_.message("qzconv: " + shownName(r.input, errTerminal_) + ": " +
-                         statusReason(r.status, r.detail, r.error));
+        std::string why = r.status == DocStatus::suspect && r.words ? keptText(*r.words) : r.error;
+        console_.message("qzconv: " + shownName(r.input, errTerminal_) + ": " + statusReason(r.status, r.detail, why));
     }
 }
 

@@ -71,9 +71,15 @@ private:
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
     // Converts the document at path, or the bytes its detection kept, into
-    // the descriptor fd.
+    // the descriptor fd. bytes is set to the document's bytes where they
+    // were held whole (kept, or read into `read`), else left empty.
     qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
-                               const std::optional<std::string>& kept) const;
+                               const std::optional<std::string>& kept, std::string& read,
+                               std::string_view& bytes) const;
+    // The self-check of a converted document into the record, for the
+    // input's bytes (none for a document too large to be read whole) and
+    // the output document.
+    void checkWords(DocRecord& r, std::string_view bytes, qz::Format format, std::string_view document) const;
     // Takes room for n bytes of documents kept between their detection and
     // their conversion, unless the run keeps as many as it may already.
     bool keepBytes(size_t n);

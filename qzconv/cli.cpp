@@ -95,6 +95,8 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--preview", c.preview,
                  "write a web page of each output beside it (OUTPUT.html); with -o, an index.html there too");
+    app.add_flag("!--no-self-check", c.selfCheck,
+                 "do not count each document's words in and out (nor report the suspect)");
     app.add_flag("-q,--quiet", c.quiet, "print no summary line and no progress");
     app.add_flag("-v,--verbose", c.verbose, "print each document's status and complaints");
     app.set_version_flag("--version", versionText);

@@ -31,6 +31,7 @@ struct Config {
     double timeoutSeconds = 60;        // 0: no deadline
     std::optional<std::uint64_t> maxOutput;  // --max-output; none: the library's default
     bool preview = false;
+    bool selfCheck = true;             // words in, words out (--no-self-check turns it off)
     std::optional<std::string> filesFrom;  // --files-from: a list of inputs; "-" for standard input
     bool nullSeparated = false;            // -0: the list, and --list's output, separated by NUL bytes
     std::optional<std::string> base;       // --base: outputs at the inputs' paths below it, under -o

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "qzconv/checksum.h"
+#include "qzconv/input.h"
 #include "qzconv/previous.h"
 
 namespace qzconv {
@@ -53,7 +54,10 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
 {
     switch (w.result) {
     case WriteResult::written:
-        r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+        if (r.words && r.words->suspect)
+            r.status = DocStatus::suspect;
+        else
+            r.status = converted == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
         break;
     case WriteResult::exists: r.status = DocStatus::exists; break;
     case WriteResult::failed:
@@ -139,29 +143,46 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
-                                       const std::optional<std::string>& kept) const
+                                       const std::optional<std::string>& kept, std::string& read,
+                                       std::string_view& bytes) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
-    if (kept && kept->size() == size)
-        return qz::convertTo(*kept, format, fd, options);
+    if (kept && kept->size() == size) {
+        bytes = *kept;
+        return qz::convertTo(bytes, format, fd, options);
+    }
     // A large document is read by the library through its buffer, so that it
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
     if (size > wholeReadLimit)
         return qz::convertFileTo(path, format, fd, options);
     qz::Result failed;
-    InputFile bytes = readKnownInput(path, size);
-    if (!bytes.ok) {
-        failed.error = "can't read " + path + ": " + bytes.error;
+    InputFile whole = readKnownInput(path, size);
+    if (!whole.ok) {
+        failed.error = "can't read " + path + ": " + whole.error;
         return failed;
     }
-    if (bytes.bytes.size() != size) {
+    if (whole.bytes.size() != size) {
         failed.error = "input changed while it was read (" + std::to_string(size) + " bytes when looked at, " +
-                       std::to_string(bytes.bytes.size()) + " read)";
+                       std::to_string(whole.bytes.size()) + " read)";
         return failed;
     }
-    return qz::convertTo(bytes.bytes, format, fd, options);
+    read = std::move(whole.bytes);
+    bytes = read;
+    return qz::convertTo(bytes, format, fd, options);
+}
+
+void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format format, std::string_view document) const
+{
+    // A document above the size read whole is not checked: the check would
+    // take about as long as its conversion.
+    if (!c_.selfCheck || (bytes.empty() && r.bytesIn > 0))
+        return;
+    r.words = qzconv::checkWords(bytes, format, document);
+    // Trick macros turn words into characters of another font on purpose.
+    if (r.words && settings_.options.trickMacros)
+        r.words->suspect = false;
 }
 
 bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
@@ -173,7 +194,9 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
     std::optional<std::string> document;
     std::string previewError;
     auto content = [&](int fd) {
-        result = convertDocument(file.path, format, input, fd, kept);
+        std::string read;
+        std::string_view bytes;
+        result = convertDocument(file.path, format, input, fd, kept, read, bytes);
         converted = true;
         struct stat st {};
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
@@ -181,6 +204,12 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         written = static_cast<uint64_t>(st.st_size);
         if (c_.preview)
             document = readBack(fd, written, previewError);
+        // The output is open for writing only; it is read again by its
+        // descriptor's name.
+        if (document)
+            checkWords(r, bytes, format, *document);
+        else if (!bytes.empty())
+            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
         return true;
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};

@@ -1,6 +1,7 @@
 #include "qzconv/input.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +67,35 @@ InputFile readInput(const std::string& path, size_t limit)
         in.error = std::strerror(errno);
     close(fd);
     return in;
+}
+
+MappedFile::MappedFile(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || st.st_size <= 0)
+        return;
+    void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED)
+        return;
+    start_ = p;
+    size_ = static_cast<size_t>(st.st_size);
+}
+
+MappedFile::MappedFile(const std::string& path)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    MappedFile mapped(fd);
+    std::swap(start_, mapped.start_);
+    std::swap(size_, mapped.size_);
+    close(fd);
+}
+
+MappedFile::~MappedFile()
+{
+    if (start_ != nullptr)
+        munmap(start_, size_);
 }
 
 InputFile readKnownInput(const std::string& path, size_t size)

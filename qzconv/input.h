@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace qzconv {
 
@@ -25,5 +26,21 @@ InputFile readKnownInput(const std::string& path, size_t size);
 
 // Reads all of an open descriptor (standard input).
 bool readAll(int fd, std::string& bytes);
+
+// A file's bytes mapped into memory, read only, for as long as it lives;
+// empty where the file cannot be mapped (or is empty).
+class MappedFile {
+public:
+    explicit MappedFile(int fd);
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
+
+private:
+    void* start_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace qzconv

@@ -80,6 +80,11 @@ std::string jsonLine(const DocRecord& r)
     appendComplaints(out, r.firstComplaints);
     appendNumber(out, "bytes_in", r.bytesIn);
     appendNumber(out, "bytes_out", r.bytesOut);
+    if (r.words) {
+        appendNumber(out, "words_in", r.words->in);
+        appendNumber(out, "words_out", r.words->out);
+        appendNumber(out, "words_kept", r.words->kept);
+    }
     appendField(out, "ms");
     out += millisecondsText(r.milliseconds);
     if (!r.error.empty())

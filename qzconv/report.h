@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qzconv/status.h"
+#include "qzconv/words.h"
 
 namespace qzconv {
 
@@ -36,6 +37,7 @@ struct DocRecord {
     // name, whose line tells what became of the file.
     std::optional<std::string> duplicateOf;
     bool named = false; // named on the command line
+    std::optional<WordCheck> words;  // the self-check of a converted document
     std::optional<int64_t> mtimeInNs;   // the input's modification time, where it was converted
     std::optional<std::string> sha256In;   // with --checksums
     std::optional<std::string> sha256Out;  // with --checksums, where the output stands

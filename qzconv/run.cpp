@@ -191,11 +191,25 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;
     }
+    DocStatus status =
+        r.status == qz::Status::converted ? DocStatus::converted : DocStatus::convertedWithComplaints;
+    // As in a run over files, a document too large to be held whole is not
+    // checked.
+    if (c.selfCheck && !settings->options.trickMacros && !path) {
+        std::optional<WordCheck> words = checkWords(input.bytes, *format, MappedFile(fd).bytes());
+        if (words && words->suspect) {
+            status = DocStatus::suspect;
+            if (!c.quiet)
+                err << "qzconv: standard input: " << statusReason(status, "", keptText(*words)) << '\n';
+        }
+    }
     if (!copyWhole(fd, out)) {
         err << "qzconv: cannot write standard output: " << std::strerror(errno) << '\n';
         return 2;
     }
-    return c.strict && r.status == qz::Status::convertedWithComplaints ? 2 : 0;
+    Tally tally;
+    tally.add(status, true);
+    return exitStatus(tally, c.strict, false);
 }
 
 }  // namespace qzconv

@@ -469,3 +469,69 @@ TEST(Cli, DocumentsPastTheirDeadlineFailAndTheBatchGoesOn)
     }
     EXPECT_EQ(filesBelow("docs"), (Names{"a-large.ws", "b-large.ws"}));
 }
+
+namespace {
+
+// Words w0, w1, ... from `from` up to `to`, one blank after each.
+std::string numberedWords(int from, int to)
+{
+    std::string words;
+    for (int i = from; i < to; ++i)
+        words += "w" + std::to_string(i) + " ";
+    return words;
+}
+
+}  // namespace
+
+// A document whose output keeps less than nine tenths of its words is kept
+// but reported suspect: named on standard error, counted apart, a failure
+// under --strict only. Here a 0x00 byte ends the WordPerfect 4.2 reading
+// after 15 of 40 words; and a WordPerfect 6 document forced through the 5.0
+// reading keeps none of its 30.
+TEST(Cli, OutputsThatLoseWordsAreSuspect)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    writeFile("docs/cut.wp", numberedWords(0, 15) + "\n" + std::string(1, '\0') + numberedWords(15, 40) + "\n");
+    const std::string line = "qzconv: docs/cut.wp: suspect: its text keeps 15 of the input's 40 words\n";
+    qzconvtest::Outcome o = qzconv("docs/cut.wp --report r.jsonl");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, line + "0 converted, 0 with complaints, 1 suspect, 0 failed, 0 skipped\n");
+    EXPECT_TRUE(fs::exists("docs/cut.QZD"));
+    nlohmann::json r = readReport("r.jsonl").at(0);
+    EXPECT_EQ(r["status"], "suspect");
+    EXPECT_EQ(r["words_in"], 40);
+    EXPECT_EQ(r["words_out"], 15);
+    EXPECT_EQ(r["words_kept"], 15);
+    EXPECT_EQ(qzconv("--force -q docs/cut.wp").err, "");
+    EXPECT_EQ(qzconv("--force -q --strict -r docs").status, 2);
+    o = qzconv("--force --no-self-check docs/cut.wp --report r.jsonl");
+    EXPECT_EQ(o.err, "1 converted, 0 with complaints, 0 suspect, 0 failed, 0 skipped\n");
+    EXPECT_FALSE(readReport("r.jsonl").at(0).contains("words_in"));
+
+    o = qzconv("--format wp42 - <docs/cut.wp");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "qzconv: standard input: suspect: its text keeps 15 of the input's 40 words\n");
+    EXPECT_EQ(o.out, readFile("docs/cut.QZD"));
+
+    writeFile("six.wpd", "\xFFWPC" + qztest::bytes({16, 0, 0, 0, 1, 0x0A, 2, 0, 0, 0, 0, 0, 0}) +
+                             numberedWords(0, 30));
+    o = qzconv("--format wp50 six.wpd --report r.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "qzconv: six.wpd: suspect: its text keeps 0 of the input's 30 words\n"
+                     "0 converted, 0 with complaints, 1 suspect, 0 failed, 0 skipped\n");
+    EXPECT_EQ(readReport("r.jsonl").at(0)["status"], "suspect");
+}
+
+// A document whose words all come over is converted, its counts reported.
+TEST(Cli, TheWordsInAndOutAreReported)
+{
+    ScratchDir dir;
+    writeFile("a.ws", numberedWords(0, 25) + "\r\n");
+    ASSERT_EQ(qzconv("a.ws --report r.jsonl").status, 0);
+    nlohmann::json r = readReport("r.jsonl").at(0);
+    EXPECT_EQ(r["status"], "converted");
+    EXPECT_EQ(r["words_in"], 25);
+    EXPECT_EQ(r["words_out"], 25);
+    EXPECT_EQ(r["words_kept"], 25);
+}
