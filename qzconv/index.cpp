@@ -15,6 +15,7 @@ constexpr const char* tableHead =
     "<table id=\"documents\">\n<thead><tr><th><button type=\"button\">document</button></th>"
     "<th><button type=\"button\">format</button></th><th><button type=\"button\">status</button></th>"
     "<th data-type=\"number\"><button type=\"button\">complaints</button></th>"
+    "<th data-type=\"number\"><button type=\"button\">words kept</button></th>"
     "<th>output</th><th>preview</th></tr></thead>\n<tbody>\n";
 
 std::string pageHead(const std::string& summary)
@@ -63,13 +64,27 @@ std::string complaintsCell(const DocRecord& r)
     return cell;
 }
 
+// The self-check's words: how many of the input's the output kept, and its
+// share (what the column sorts by); empty for a document without a check.
+std::string wordsCell(const DocRecord& r)
+{
+    if (!r.words)
+        return "<td class=\"n\" data-value=\"\"></td>";
+    const WordCheck& w = *r.words;
+    size_t tenths = w.in == 0 ? 1000 : w.kept * 1000 / w.in;  // of a per cent
+    std::string share = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    return "<td class=\"n\" data-value=\"" + share + "\" title=\"words in " + std::to_string(w.in) + ", out " +
+           std::to_string(w.out) + "\">" + std::to_string(w.kept) + " of " + std::to_string(w.in) + " (" + share +
+           " %)</td>";
+}
+
 std::string rowOf(const DocRecord& r, const std::string& outDir)
 {
     std::string status(statusName(r.status));
     std::string row = "<tr data-status=\"" + status + "\"><td>" + link(r.input, outDir) +
                       "</td><td>" + htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" +
                       status + "</td><td class=\"n\" data-value=\"" + std::to_string(r.complaintCount) + "\">" +
-                      complaintsCell(r) + "</td><td>";
+                      complaintsCell(r) + "</td>" + wordsCell(r) + "<td>";
     if (r.output && factsOf(r.status).output != Output::none)
         row += link(*r.output, outDir);
     row += "</td><td>";

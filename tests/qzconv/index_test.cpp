@@ -42,7 +42,11 @@ TEST(IndexPage, ChartsTheStatusesAndFetchesNothing)
           "<input type=\"checkbox\" value=\"converted-with-complaints\" checked> converted-with-complaints</label> <span "
           "class=\"bar converted-with-complaints\" style=\"width:6.0em\"></span> 1</li>",
           "<p><span id=\"shown\">4</span> of 4 documents shown.</p>",
-          "<td class=\"n\" data-value=\"1\">1<br>bad extended-character specification (row 1, page 1)</td>"})
+          "<td class=\"n\" data-value=\"1\">1<br>bad extended-character specification (row 1, page 1)</td>",
+          // The self-check's words: alpha's one word kept; none for a picture.
+          ("alpha.ws</a></td><td>ws 7-bit text</td><td>converted</td><td class=\"n\" data-value=\"0\">0</td>"
+           "<td class=\"n\" data-value=\"100.0\" title=\"words in 1, out 1\">1 of 1 (100.0 %)</td>"),
+          "<td>not-a-document</td><td class=\"n\" data-value=\"0\">0</td><td class=\"n\" data-value=\"\"></td>"})
         EXPECT_NE(index.find(piece), std::string::npos) << piece << "\n" << index;
     for (const char* banned : {"src=", "<link", "http:", "https:", "@import", "url("})
         EXPECT_EQ(index.find(banned), std::string::npos) << banned;
