@@ -69,25 +69,19 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
     return true;
 }
 
-// Reads back the document just written to fd, for its web page; none when it
-// is too large to render, with the reason in why.
-std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
+// Reads back the document just written to fd, for its web page and the
+// self-check; none when it is too large to render, with the reason in why.
+std::optional<std::string> readDocumentBack(int fd, uint64_t size, std::string& why)
 {
     if (size > previewLimit) {
         why = "no preview: the output is larger than " + std::to_string(previewLimit >> 20) + " MB";
         return std::nullopt;
     }
-    std::string bytes(static_cast<size_t>(size), '\0');
-    size_t have = 0;
-    while (have < bytes.size()) {
-        ssize_t n = pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = "no preview: cannot read the output back: " + std::string(n < 0 ? std::strerror(errno) : "cut short");
-            return std::nullopt;
-        }
-        have += static_cast<size_t>(n);
+    std::string bytes;
+    std::string error;
+    if (!readBack(fd, size, bytes, error)) {
+        why = "no preview: cannot read the output back: " + error;
+        return std::nullopt;
     }
     return bytes;
 }
@@ -202,14 +196,10 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
             return false;
         written = static_cast<uint64_t>(st.st_size);
-        if (c_.preview)
-            document = readBack(fd, written, previewError);
-        // The output is open for writing only; it is read again by its
-        // descriptor's name.
+        if (c_.preview || (c_.selfCheck && !bytes.empty()))
+            document = readDocumentBack(fd, written, previewError);
         if (document)
             checkWords(r, bytes, format, *document);
-        else if (!bytes.empty())
-            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
         return true;
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
