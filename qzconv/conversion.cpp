@@ -204,12 +204,15 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         written = static_cast<uint64_t>(st.st_size);
         if (c_.preview)
             document = readBack(fd, written, previewError);
-        // The output is open for writing only; it is read again by its
-        // descriptor's name.
-        if (document)
+        // The output is read back through its descriptor: in one read where
+        // it is no larger than a preview, else mapped.
+        if (document) {
             checkWords(r, bytes, format, *document);
-        else if (!bytes.empty())
-            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
+        } else if (!bytes.empty()) {
+            std::string why;
+            std::optional<std::string> back = readBack(fd, written, why);
+            checkWords(r, bytes, format, back ? std::string_view(*back) : MappedFile(fd).bytes());
+        }
         return true;
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
