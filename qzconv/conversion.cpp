@@ -39,7 +39,7 @@ bool takeResult(DocRecord& r, const qz::Result& result)
     r.complaintCount = result.complaintCount;
     r.firstComplaints.clear();
     for (size_t k = 0; k < result.complaints.size() && k < maxReportedComplaints; ++k)
-        r.firstComplaints.push_back({result.complaints[k].text, result.complaints[k].row, result.complaints[k].page});
+        r.firstComplaints.push_back(readableComplaint(result.complaints[k]));
     if (result.status != qz::Status::failed)
         return true;
     r.status = DocStatus::failed;
