@@ -155,8 +155,10 @@ large_kb=$(/usr/bin/time -f %M "$qzconv" -q -j "$cores" -r -o out-large large 2>
 memory_ratio=$(ratio "$large_kb" "$small_kb")
 result "peak memory: 1,000 docs $small_kb KB, $memory_documents docs $large_kb KB; ratio $memory_ratio (target <= 1.2)" "$memory_ratio" 1.2 le
 
-# 5: the recipe over three local logins.
+# 5: the recipe over three local logins. The sshd goes with the scratch
+# folder, however the script ends.
 mkdir sshd
+trap 'kill "$(cat "$scratch/sshd/sshd.pid" 2>/dev/null)" 2>/dev/null; rm -rf "$scratch"' EXIT
 if sh "$here/../tests/qzconv/local-sshd.sh" sshd 2>sshd/start.txt; then
     rm -rf small large out-small out-large
     "$qztree" rtree "$documents" 4
@@ -169,7 +171,6 @@ if sh "$here/../tests/qzconv/local-sshd.sh" sshd 2>sshd/start.txt; then
         recipe_times+=("$(seconds 'rm -rf rout report.jsonl report.jsonl.jobs' env QZCONV="$qzconv" \
             QZCONV_JOBS=$(((cores + 2) / 3)) sh "$here/../docs/parallel-recipe.sh" files.list hosts rtree rout report.jsonl)")
     done
-    kill "$(cat sshd/sshd.pid)"
     diff -r -q sout/rtree rout >/dev/null || { echo "archive.sh: the recipe's outputs differ from qzconv -r's" >&2; exit 2; }
     single_s=$(printf '%s\n' "${single_times[@]}" | median)
     recipe_s=$(printf '%s\n' "${recipe_times[@]}" | median)

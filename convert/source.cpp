@@ -56,7 +56,7 @@ void LibraryEnds::openOutput(ConverterHost& host)
     }
     // The stream closes what it writes, so it writes a copy of the caller's
     // descriptor, which stays open.
-    if (!host.outFile.adopt(fcntl(*out_.fd, F_DUPFD_CLOEXEC, 0), false))
+    if (!host.outFile.adopt(fcntl(*out_.fd, F_DUPFD_CLOEXEC, 0)))
         host.croak("can't write", "output: " + std::error_code(errno, std::generic_category()).message());
 }
 

@@ -30,7 +30,7 @@ constexpr size_t inFlightPerJob = 64;
 
 std::string complaintLine(const qz::Complaint& k)
 {
-    std::string line = "  complaint: " + k.text;
+    std::string line = "  complaint: " + readableComplaint(k).text;
     if (k.row > 0 || k.page > 0)
         line += " (row " + std::to_string(k.row) + ", page " + std::to_string(k.page) + ")";
     return line;

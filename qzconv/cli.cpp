@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/gnu.h"
+#include "qzconv/version.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,8 +15,6 @@
 namespace qzconv {
 
 namespace {
-
-constexpr const char* versionText = "qzconv 1.0";
 
 const std::map<std::string, std::optional<qz::Format>> formatNames{
     {"auto", std::nullopt}, {"wp42", qz::Format::wp42}, {"wp50", qz::Format::wp50}, {"wp6", qz::Format::wp6}, {"ws", qz::Format::ws}};
@@ -99,7 +98,7 @@ void defineOptions(CLI::App& app, Config& c, std::string& format)
                  "do not count each document's words in and out (nor report the suspect)");
     app.add_flag("-q,--quiet", c.quiet, "print no summary line and no progress");
     app.add_flag("-v,--verbose", c.verbose, "print each document's status and complaints");
-    app.set_version_flag("--version", versionText);
+    app.set_version_flag("--version", "qzconv " + std::string(version));
 }
 
 // What CLI11 cannot say: combinations of options and inputs.
