@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "convert/detection.h"
+#include "io/bytes16.h"
 
 namespace qz::convert_detail {
 
@@ -52,24 +53,46 @@ bool closesItself(std::string_view s, std::size_t i)
     return false;
 }
 
+// The first position from `from` on that may weigh: a line end or a byte
+// with bit 7 (every other byte is plain text, and a dot command is looked
+// for after each line end); s.size() when there is none. Sixteen bytes at a
+// time, as most of a document is plain text.
+std::size_t nextWeighed(std::string_view s, std::size_t from)
+{
+    std::size_t i = from;
+    for (; s.size() - i >= sizeof(Bytes16); i += sizeof(Bytes16)) {
+        Bytes16 x = load16(s.data() + i);
+        std::size_t first = firstSet((x == LF) | (x >= 0x80));
+        if (first < sizeof(Bytes16))
+            return i + first;
+    }
+    while (i < s.size() && s[i] != LF && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 }  // namespace
 
 Evidence weighEvidence(std::string_view bytes)
 {
     std::string_view s = bytes;
     Evidence e;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    if (isDotCommand(s, 0))
+        e.wordStar += 4;
+    for (std::size_t i = nextWeighed(s, 0); i < s.size(); i = nextWeighed(s, i + 1)) {
         auto b = static_cast<unsigned char>(s[i]);
         auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
         auto before = i > 0 ? static_cast<unsigned char>(s[i - 1]) : 0;
-        if (b == LF && before != CR && before != softCR)
-            e.wp42 += 2;
-        else if (b == LF)
-            e.wordStar += 2;
+        if (b == LF) {
+            if (before != CR && before != softCR)
+                e.wp42 += 2;
+            else
+                e.wordStar += 2;
+            if (isDotCommand(s, i + 1))
+                e.wordStar += 4;
+        }
         if (endsWordStarWord(b, next))
             e.wordStar += 1;
-        if (isDotCommand(s, i))
-            e.wordStar += 4;
         if (closesItself(s, i))
             e.wp42 += 3;
     }

@@ -27,8 +27,6 @@ public:
     ConverterHost(const ConverterHost&) = delete;
     ConverterHost& operator=(const ConverterHost&) = delete;
 
-    bool atEnd() const override { return inFile.atEnd(); }
-
     // A complaint: text, row and page to the sink, or a line of its own
     // written as "NAME complaint: " and the parts shown.
     template <typename... Parts>

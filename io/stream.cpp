@@ -191,9 +191,57 @@ void ByteReader::seek(int64_t pos)
     bufStart_ = pos;
 }
 
-bool TextStream::opened(std::FILE* f)
+namespace {
+
+// Writes all n bytes at p to fd; false when a write fails.
+bool writeAll(int fd, const char* p, size_t n)
 {
-    file_.reset(f);
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Reads up to n bytes from fd into to, as many as there are before its end;
+// a failed read ends it early.
+size_t readFull(int fd, char* to, size_t n)
+{
+    size_t have = 0;
+    while (have < n) {
+        ssize_t r = ::read(fd, to + have, n - have);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        have += static_cast<size_t>(r);
+    }
+    return have;
+}
+
+// An unnamed temporary file, open for reading and writing.
+Descriptor anonymousFile()
+{
+    FilePtr f(std::tmpfile());
+    return Descriptor(f ? fcntl(fileno(f.get()), F_DUPFD_CLOEXEC, 0) : -1);
+}
+
+}  // namespace
+
+bool Descriptor::reset()
+{
+    int old = std::exchange(fd_, -1);
+    return old < 0 || !owned_ || ::close(old) == 0;
+}
+
+bool TextStream::opened(Descriptor f)
+{
+    file_ = std::move(f);
     inMemory_ = false;
     used_ = capacity_;
     ok_ = true;
@@ -202,7 +250,6 @@ bool TextStream::opened(std::FILE* f)
     held_ = 0;
     if (!file_)
         return false;
-    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     makeRoom(bufferSize);
     return true;
 }
@@ -218,26 +265,30 @@ void TextStream::makeRoom(size_t capacity)
 bool TextStream::openKept(const std::string& name, bool readBack)
 {
     int fd = ::open(name.c_str(), (readBack ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC, 0666);
-    bool ok = adopt(fd, readBack);
+    bool ok = adopt(fd);
     kept_ = ok;
     return ok;
 }
 
-bool TextStream::adopt(int fd, bool readBack)
+bool TextStream::adopt(int fd)
+{
+    file_.reset();
+    kept_ = false;
+    return opened(Descriptor(fd));
+}
+
+bool TextStream::borrow(int fd)
 {
     file_.reset();
     kept_ = false;
     if (fd < 0)
-        return opened(nullptr);
-    std::FILE* f = fdopen(fd, readBack ? "w+b" : "wb");
-    if (!f)
-        ::close(fd);
-    return opened(f);
+        errno = EBADF;
+    return opened(Descriptor(fd, false));
 }
 
 bool TextStream::adoptNew(int fd)
 {
-    bool ok = adopt(fd, true);
+    bool ok = adopt(fd);
     filled_ = false;
     return ok;
 }
@@ -246,7 +297,7 @@ bool TextStream::createAnonymous()
 {
     file_.reset();
     kept_ = false;
-    bool ok = opened(std::tmpfile());
+    bool ok = opened(anonymousFile());
     filled_ = false;
     return ok;
 }
@@ -255,7 +306,7 @@ std::optional<FileId> TextStream::id() const
 {
     if (!file_)
         return std::nullopt;
-    return idOfDescriptor(fileno(file_.get()));
+    return idOfDescriptor(file_.get());
 }
 
 bool TextStream::empty()
@@ -279,14 +330,14 @@ bool TextStream::empty()
         return true;
     // Only a regular file can be emptied; any other (a pipe, a device)
     // refuses with EINVAL and is left as it is.
-    if (ftruncate(fileno(file_.get()), 0) != 0) {
+    if (ftruncate(file_.get(), 0) != 0) {
         bool other = errno == EINVAL;
         fail(other);
         return other;
     }
     filled_ = false;
-    if (!atStart)
-        std::rewind(file_.get());
+    if (!atStart && lseek(file_.get(), 0, SEEK_SET) != 0)
+        fail(false);
     return true;
 }
 
@@ -344,13 +395,12 @@ bool TextStream::admit(size_t n)
 
 void TextStream::spill()
 {
-    FilePtr f(std::tmpfile());
-    if (!f || std::fwrite(memory_.data(), 1, memory_.size(), f.get()) != memory_.size()) {
+    Descriptor f = anonymousFile();
+    if (!f || !writeAll(f.get(), memory_.data(), memory_.size())) {
         fail(false);
         memory_.clear();
         return;
     }
-    std::setvbuf(f.get(), nullptr, _IONBF, 0);
     std::string().swap(memory_);
     file_ = std::move(f);
     inMemory_ = false;
@@ -381,7 +431,7 @@ void TextStream::drain()
             spill();
         return;
     }
-    if (std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_)
+    if (!writeAll(file_.get(), buffer_.get(), used_))
         fail(false);
     used_ = 0;
     filled_ = true;
@@ -424,11 +474,8 @@ void TextStream::rewind()
 {
     drain();
     readPos_ = 0;
-    if (!file_)
-        return;
-    if (std::fflush(file_.get()) != 0)
+    if (file_ && lseek(file_.get(), 0, SEEK_SET) != 0)
         fail(false);
-    std::rewind(file_.get());
 }
 
 size_t TextStream::read(char* to, size_t n)
@@ -439,7 +486,7 @@ size_t TextStream::read(char* to, size_t n)
         readPos_ += got;
         return got;
     }
-    return file_ ? std::fread(to, 1, n, file_.get()) : 0;
+    return file_ ? readFull(file_.get(), to, n) : 0;
 }
 
 bool TextStream::appendWhole(TextStream& src)
@@ -493,14 +540,12 @@ bool TextStream::close()
     inMemory_ = false;
     if (!file_)
         return ok_;
-    if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()))
-        fail(false);
     // A stream whose bytes did not all arrive stays open, so that discard
     // can still empty its file.
     if (!ok_)
         return false;
     used_ = capacity_;
-    if (std::fclose(file_.release()) != 0)
+    if (!file_.reset())
         fail(false);
     return ok_;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 
@@ -32,6 +33,35 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// An open file descriptor, closed when it goes away unless it is borrowed
+// (its owner closes it).
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd, bool owned = true) : fd_(fd), owned_(owned) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)), owned_(other.owned_) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        owned_ = other.owned_;
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes the descriptor held, if it owns one, and holds none; false when
+    // the close failed.
+    bool reset();
+
+private:
+    int fd_ = -1;
+    bool owned_ = true;
+};
 
 // The most bytes any one stream of a conversion may hold, shared by the
 // conversion's streams and its reader: a stream that would pass it drops
@@ -218,9 +248,12 @@ public:
     // compared with the files the run must not harm before any of its bytes
     // is lost. empty() makes it the run's own.
     bool openKept(const std::string& name, bool readBack);
-    // Takes over an open descriptor, closed with the stream; false (the
-    // descriptor closed) when it cannot.
-    bool adopt(int fd, bool readBack);
+    // Takes over an open descriptor, closed with the stream; false when fd
+    // is not one (below 0).
+    bool adopt(int fd);
+    // Writes to an open descriptor that stays its caller's: the stream
+    // never closes it.
+    bool borrow(int fd);
     // Takes over the descriptor of a file just created, for writing and
     // reading back: it holds nothing until the stream hands it bytes.
     bool adoptNew(int fd);
@@ -236,7 +269,7 @@ public:
     // Makes room in a memory stream for n bytes in all, so that a large
     // document is not copied as it grows; memory not written is not used.
     void reserveMemory(size_t n);
-    bool isOpen() const { return file_ != nullptr || inMemory_; }
+    bool isOpen() const { return static_cast<bool>(file_) || inMemory_; }
     // The bytes a memory stream holds, all that was written; the stream is
     // left empty.
     std::string takeMemory();
@@ -289,7 +322,7 @@ private:
     // little; a large one would leave pages of every stream touched.
     static constexpr size_t memoryBufferSize = size_t{1} << 12;
 
-    bool opened(std::FILE* f);
+    bool opened(Descriptor f);
     // An empty buffer of `capacity` bytes.
     void makeRoom(size_t capacity);
     void drain();
@@ -303,9 +336,10 @@ private:
     // The bytes that do not fit in what is left of the buffer.
     void putLarge(std::string_view bytes);
 
-    // The file is unbuffered: the stream hands it whole blocks, so the
-    // library's own buffer would only add a copy of every byte.
-    FilePtr file_;
+    // The file, written with the system's own calls: the stream hands it
+    // whole blocks, so a library's buffer would only add a copy of every
+    // byte (and, opened on a descriptor, a call to the system).
+    Descriptor file_;
     // Bytes written but not yet handed to the file: the first used_ of
     // capacity_. A stream that is not open has no room, so every write
     // takes the path that drops it.

@@ -45,8 +45,7 @@ void insertSeparator(Perfconv& s)
         s.w.endGroup();
         return;
     }
-    s.w.toBaseRow();
-    s.w.setPosition();
+    s.w.placeOnBaseRow();
     s.w.pushFont(qz::LINEDRAW);
     for (int i = 0; i < *length; ++i)
         s.w.emitChar('-');

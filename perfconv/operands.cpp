@@ -19,6 +19,15 @@ void SkipBytes(Perfconv& s, int num)
     }
 }
 
+void findNext(Perfconv& s, char match)
+{
+    for (;;) {
+        int16_t c = s.nextchar();
+        if (s.atEnd() || static_cast<char>(c) == match)
+            return;
+    }
+}
+
 void complain(Perfconv& s, std::string_view st)
 {
     MessagePlace place = s.shared.placeOf(s);

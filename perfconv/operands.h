@@ -15,6 +15,9 @@ inline int readSigned(Perfconv& s) { return static_cast<int8_t>(s.nextchar()); }
 
 // Reads num bytes and discards them; stops at the end of the input.
 void SkipBytes(Perfconv& s, int num);
+// Reads bytes up to and with the first one equal to match, or to the end
+// of the input (a 0x00 byte on the way is read like any other).
+void findNext(Perfconv& s, char match);
 
 // A column of the document turned into an output column: the -m option
 // shifts every absolute column by MarginOffset - 10.

@@ -28,8 +28,6 @@ Perfconv::Perfconv(const RunEnv& env, const Options& o)
     shared.placeOf = wp42Place;
 }
 
-void Perfconv::translateItem(int16_t ch) { translate4(*this, ch); }
-
 std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends)
 {
     Perfconv s(env, opt);

@@ -59,7 +59,7 @@ public:
 
     // The input reader. The translators call nextchar for every byte, so it
     // is defined here, where they can inline it.
-    int16_t nextchar() override
+    int16_t nextchar()
     {
         if (chBuffer != -1) {
             int16_t ch = chBuffer;
@@ -73,7 +73,7 @@ public:
         int b = inFile.get();
         return b < 0 ? 0 : static_cast<int8_t>(b);
     }
-    bool atEnd() const override { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
+    bool atEnd() const { return chBuffer == -1 && (limitMet || inFile.atEnd()); }
     // Takes the text that follows in the input (see ByteReader::takeText);
     // none while a byte is pushed back or the input is limited.
     std::string_view textRun() { return readsTheBuffer() ? inFile.takeText() : std::string_view{}; }
@@ -106,7 +106,6 @@ public:
     void bitchX(std::string_view st, int16_t hex);
     void errorMsg(std::string_view st, int rowNum, int pageNum) override;
 
-    void translateItem(int16_t ch) override;
 
     const Options opt;
 

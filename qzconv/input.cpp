@@ -10,7 +10,7 @@
 
 namespace qzconv {
 
-bool readAll(int fd, std::string& bytes)
+bool readBlocks(int fd, const std::function<bool(std::string_view)>& take)
 {
     char block[1 << 16];
     for (;;) {
@@ -21,8 +21,17 @@ bool readAll(int fd, std::string& bytes)
             return false;
         if (n == 0)
             return true;
-        bytes.append(block, static_cast<size_t>(n));
+        if (!take(std::string_view(block, static_cast<size_t>(n))))
+            return false;
     }
+}
+
+bool readAll(int fd, std::string& bytes)
+{
+    return readBlocks(fd, [&bytes](std::string_view block) {
+        bytes.append(block);
+        return true;
+    });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ InputFile readInput(const std::string& path, size_t limit = std::numeric_limits<
 // found them before): no fstat of its own; the bytes and error only.
 InputFile readKnownInput(const std::string& path, size_t size);
 
-// Reads all of an open descriptor (standard input).
+// Reads an open descriptor from where it stands to its end, handing take
+// each block; false when a read fails or take refuses a block.
+bool readBlocks(int fd, const std::function<bool(std::string_view)>& take);
+
+// Reads all of an open descriptor.
 bool readAll(int fd, std::string& bytes);
 
 // A file's bytes mapped into memory, read only, for as long as it lives;

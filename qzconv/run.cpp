@@ -100,19 +100,7 @@ std::optional<std::string> mirrorClash(const Config& c)
 // Copies the whole of the file fd, from its start, to out.
 bool copyWhole(int fd, int out)
 {
-    char block[1 << 16];
-    for (off_t at = 0;;) {
-        ssize_t n = pread(fd, block, sizeof block, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (!writeAll(out, std::string_view(block, static_cast<size_t>(n))))
-            return false;
-        at += n;
-    }
+    return lseek(fd, 0, SEEK_SET) == 0 && readBlocks(fd, [out](std::string_view block) { return writeAll(out, block); });
 }
 
 }  // namespace
@@ -186,7 +174,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     qz::Result r = path ? qz::convertFileTo(*path, *format, fd, options) : qz::convertTo(input.bytes, *format, fd, options);
     if (c.verbose)
         for (const qz::Complaint& k : r.complaints)
-            err << "  complaint: " << k.text << '\n';
+            err << "  complaint: " << readableComplaint(k).text << '\n';
     if (r.status == qz::Status::failed) {
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;

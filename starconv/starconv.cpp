@@ -56,7 +56,7 @@ void translateWithText(Starconv& s, int16_t c)
     if (s.extcharset || !isRunText(static_cast<uint8_t>(c)))
         wstranslate(s, c);
     else
-        s.w.placeLowBits(static_cast<char>(c), s.inFile.takeLowText());
+        placeLowBits(s, static_cast<char>(c), s.inFile.takeLowText());
 }
 
 // Reads to the end of the input or the first ^Z, past the header of a

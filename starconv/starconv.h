@@ -106,7 +106,7 @@ public:
         int b = inFile.peek();
         return b == 0xFF ? -1 : b;
     }
-    int16_t nextchar() override { return nextChar(); }
+    bool atEnd() const { return inFile.atEnd(); }
 
     // The writer's complaints: starconv counts no rows or pages. bitch and
     // croak are the host's.

@@ -260,7 +260,7 @@ bool placeTextRun(Starconv& s)
     size_t end = at + 1;
     while (end < s.word.size() && plain(s.word[end]))
         ++end;
-    s.w.placeLowBits(s.word[at], std::string_view(s.word).substr(at + 1, end - at - 1));
+    placeLowBits(s, s.word[at], std::string_view(s.word).substr(at + 1, end - at - 1));
     s.STRINGBUFFER = end - 1;
     return true;
 }
@@ -335,7 +335,7 @@ bool placePlainWords(Starconv& s)
     size_t n = plainWords(s, ahead);
     if (n == 0)
         return false;
-    s.w.placeLowBits(ahead[0], ahead.substr(1, n - 1));
+    placeLowBits(s, ahead[0], ahead.substr(1, n - 1));
     s.inFile.skip(n);
     return true;
 }

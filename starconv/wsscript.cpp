@@ -66,7 +66,7 @@ void doSuperScript(Starconv& s, char ch)
     s.w.upRow();
     s.w.setPosition();
     placeScriptChar(s, ch);
-    s.w.stepRow(+1);
+    s.w.backFromScriptChar(+1);
     s.w.emitStr("\\ ");
 }
 
@@ -75,7 +75,7 @@ void doSubScript(Starconv& s, char ch)
     s.w.downRow();
     s.w.setPosition();
     placeScriptChar(s, ch);
-    s.w.stepRow(-1);
+    s.w.backFromScriptChar(-1);
     s.w.emitStr("\\ ");
 }
 

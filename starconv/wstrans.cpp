@@ -79,12 +79,16 @@ void toggle(Starconv& s, int16_t& flag, qz::QZfont font)
 
 }  // namespace
 
+void ws_doExtendedChar(Starconv& s, uint8_t b) { s.w.placeInFontUnpadded(qz::extendedPCchar(b)); }
+
+void placeLowBits(Starconv& s, char lead, std::string_view rest) { s.w.placeUnbroken(lead, rest, OFFHIGHBIT); }
+
 void wstranslate(Starconv& s, int16_t c)
 {
     auto b = static_cast<uint8_t>(c & 0xFF);
     if (s.extcharset && b != extCharEnd) {
         if (!endsOpenRun(s, b)) {
-            s.w.ws_doExtendedChar(b);
+            ws_doExtendedChar(s, b);
             return;
         }
         s.extcharset = 0;  // the line end closes the run, then acts as outside one

@@ -7,6 +7,13 @@
 namespace starconv {
 
 void wstranslate(Starconv& s, int16_t c);
+// A character of an extended-character run: the PC character of the byte,
+// in its font slot, where the text stands.
+void ws_doExtendedChar(Starconv& s, uint8_t b);
+// The character path of text bytes, for a text byte and the run of text
+// bytes after it: each is placed with bit 7 cleared, one column, and none
+// is a break point.
+void placeLowBits(Starconv& s, char lead, std::string_view rest);
 void dobold(Starconv& s);
 void dounderline(Starconv& s);
 void doitalic(Starconv& s);

@@ -51,25 +51,17 @@ void moveBack(group& g, long linesBefore, int step)
 }
 }  // namespace
 
-void Writer::doSuperScript()
+Writer::ItemScript Writer::startItemScript(int step)
 {
-    upRow();
+    if (step < 0)
+        upRow();
+    else
+        downRow();
     setPosition();
-    group& g = *curGroup;
-    long linesBefore = g.linesWritten;
-    host.translateItem(host.nextchar());
-    moveBack(g, linesBefore, +1);
+    return {curGroup, curGroup->linesWritten, -step};
 }
 
-void Writer::doSubScript()
-{
-    downRow();
-    setPosition();
-    group& g = *curGroup;
-    long linesBefore = g.linesWritten;
-    host.translateItem(host.nextchar());
-    moveBack(g, linesBefore, -1);
-}
+void Writer::endItemScript(const ItemScript& item) { moveBack(*item.g, item.linesBefore, item.step); }
 
 void Writer::endScriptRow(int scriptRow, int step)
 {

@@ -115,27 +115,18 @@ void Writer::placeText(char lead, std::string_view rest)
     r.pos += static_cast<int>(rest.size());
 }
 
-void Writer::placeLowBits(char lead, std::string_view rest)
+void Writer::placeUnbroken(char lead, std::string_view rest, char keep)
 {
     setPosition();
     row& r = curRow();
-    r.line += static_cast<char>(lead & 0x7F);
-    // Copied whole, then the high bits cleared in place: a loop over one
-    // array, which the compiler turns into wide instructions.
+    r.line += static_cast<char>(lead & keep);
+    // Copied whole, then the bits dropped in place: a loop over one array,
+    // which the compiler turns into wide instructions.
     size_t at = r.line.size();
     r.line += rest;
     for (char& c : std::span(r.line).subspan(at))
-        c = static_cast<char>(c & 0x7F);
+        c = static_cast<char>(c & keep);
     r.pos += static_cast<int>(rest.size()) + 1;
-}
-
-void Writer::findNext(char match)
-{
-    for (;;) {
-        int16_t c = host.nextchar();
-        if (host.atEnd() || static_cast<char>(c) == match)
-            return;
-    }
 }
 
 bool Writer::pushFont(QZfont f)

@@ -86,11 +86,20 @@ public:
     // The column the current row has reached.
     int column() const { return curGroup->cur().pos; }
     bool mathMode() const { return curGroup->MathMode != 0; }
-    void setColMode(int on) { curGroup->ColMode = on; }
-    void setMathMode(int on) { curGroup->MathMode = on; }
-    void toBaseRow() { curGroup->CurRow = baseRow; }
-    // A plain move of the current row by step rows; the extents stay.
-    void stepRow(int step) { curGroup->CurRow += step; }
+    // Column and math mode of the current group, begun and ended by codes.
+    void startColumns() { curGroup->ColMode = 1; }
+    void endColumns() { curGroup->ColMode = 0; }
+    void startMath() { curGroup->MathMode = 1; }
+    void endMath() { curGroup->MathMode = 0; }
+    // Goes back to the base row and brings it to its column.
+    void placeOnBaseRow()
+    {
+        curGroup->CurRow = baseRow;
+        setPosition();
+    }
+    // Back from the row of a script character to the row it was placed
+    // from: a plain move by step rows; the extents stay.
+    void backFromScriptChar(int step) { curGroup->CurRow += step; }
     // Sets the current group's line spacing and widens the line's extents
     // for it.
     void setLineSpacing(double spacing);
@@ -212,14 +221,14 @@ public:
     // blanks after it, one column each, as placing the characters one after
     // the other and each blank with doSpace would.
     void placeText(char lead, std::string_view rest);
+    // Places a byte and the run of bytes after it, each with only the bits
+    // of keep kept (an input may flag its bytes in the bits it drops): one
+    // column each, none of them a break point. Kept so, every byte is a
+    // printable character but the backslash.
+    void placeUnbroken(char lead, std::string_view rest, char keep);
     // placeText for text whose blanks are the byte `blank`: each is placed
     // as the blank that doSpace places.
     void placeText(char lead, std::string_view rest, char blank);
-    // The character path of WordStar text bytes, for a text byte and the run
-    // of text bytes after it: each is placed with bit 7 cleared, one column,
-    // and none is a break point.
-    void placeLowBits(char lead, std::string_view rest);
-    void findNext(char match);
     // Both say whether they wrote an escape.
     bool pushFont(QZfont f);
     bool popFont();
@@ -248,16 +257,29 @@ public:
     // Script rows.
     void upRow();
     void downRow();
-    void doSuperScript();
-    void doSubScript();
+    // A one-item script: startItemScript moves the current row up (step -1)
+    // or down (+1) and brings it to its column; once the item is placed,
+    // endItemScript puts the row back one row, unless the item ended the
+    // line, and widens the extents to cover the row.
+    struct ItemScript {
+        group* g;
+        long linesBefore;
+        int step;
+    };
+    ItemScript startItemScript(int step);
+    void endItemScript(const ItemScript& item);
     void updateLineSpace();
 
-    // Extended PC characters.
-    void doExtendedChar();
-    void ws_doExtendedChar(int ch);
     // Places a character of a font slot: the switch to the slot, the
     // character (a backslash doubled), the switch back. One column.
     void placeInFont(const extendedPCcharacter& e);
+    // The same where the text stands, without padding; the line has begun
+    // all the same, so that it is written.
+    void placeInFontUnpadded(const extendedPCcharacter& e)
+    {
+        placeInFont(e);
+        curGroup->NewLine = 0;
+    }
 
 private:
     friend class GroupScope;

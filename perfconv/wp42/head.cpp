@@ -45,7 +45,7 @@ void doHeadFoot(Perfconv& s)
         kindFlag(s, t.hoofer) = 1;
     }
     s.runBefore(headFootCode);
-    s.w.findNext(static_cast<char>(headFootCode));
+    findNext(s, static_cast<char>(headFootCode));
 }
 
 // Reads ahead to the closing 0xD1 (or the end of the input) for the type

@@ -110,10 +110,9 @@ void doFlushRight(Perfconv& s)
 void doNewPage(Perfconv& s)
 {
     qz::Writer& w = s.w;
-    w.findNext(static_cast<char>(newPageCode));
+    findNext(s, static_cast<char>(newPageCode));
     uint8_t pageBreak = readByte(s);
-    w.toBaseRow();
-    w.setPosition();
+    w.placeOnBaseRow();
     if (pageBreak == hardPageBreak)
         w.emitStr("\\/");
     w.emitChar(formFeed);
@@ -124,15 +123,15 @@ void doNewPage(Perfconv& s)
 }
 
 // Tab stops are not interpreted: tabs always use tabSize.
-void doTabSet(Perfconv& s) { s.w.findNext(static_cast<char>(tabSetCode)); }
+void doTabSet(Perfconv& s) { findNext(s, static_cast<char>(tabSetCode)); }
 
 void doSummaryComment(Perfconv& s)
 {
     if (s.opt.SummaryComment == 0) {
-        s.w.findNext(static_cast<char>(summaryCode));
+        findNext(s, static_cast<char>(summaryCode));
         return;
     }
-    s.w.findNext(0);
+    findNext(s, 0);
     translateText(s, [](int16_t c) { return isByte(c, summaryCode); });
     s.w.doSoftReturn();
     s.w.doSoftReturn();

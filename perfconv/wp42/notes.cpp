@@ -31,8 +31,7 @@ void openNote(Perfconv& s)
     startNote(s, s.shared.noteNumber);
     // The note starts on the base row, even where the last note ended in a
     // row its returns kept (a half-line move still in force).
-    s.w.toBaseRow();
-    s.w.setPosition();
+    s.w.placeOnBaseRow();
     if (readByte(s) == numberedStyle) {
         emitNoteMark(s, nextNoteNumber(s));
         s.w.emitChar('.');
@@ -43,7 +42,7 @@ void openNote(Perfconv& s)
         s.w.downRow();
         s.w.doSpace();
     }
-    s.w.findNext(static_cast<char>(noteHeadEnd));
+    findNext(s, static_cast<char>(noteHeadEnd));
 }
 
 // Ends the note's last line, writes the empty lines after it and closes its
@@ -75,7 +74,7 @@ void doNoteOption(Perfconv& s)
     s.t4.noteSpacing = static_cast<int16_t>(readSigned(s) / 2);
     SkipBytes(s, 1);
     s.shared.noteSeparator = static_cast<int16_t>(readByte(s) & 0x60);
-    s.w.findNext(static_cast<char>(noteOptionCode));
+    findNext(s, static_cast<char>(noteOptionCode));
 }
 
 }  // namespace perfconv

@@ -7,6 +7,7 @@
 #include "perfconv/charpath.h"
 #include "perfconv/nesting.h"
 #include "perfconv/wp42/head.h"
+#include "perfconv/wp42/items.h"
 #include "perfconv/wp42/layout.h"
 #include "perfconv/wp42/notes.h"
 #include "perfconv/wp42/operands4.h"
@@ -20,7 +21,7 @@ namespace {
 void unanticipated(Perfconv& s, uint8_t b) { placeChar(s, b); }
 
 // A multi-byte code read and dropped up to its closing byte.
-void skipped(Perfconv& s, uint8_t b) { s.w.findNext(static_cast<char>(b)); }
+void skipped(Perfconv& s, uint8_t b) { findNext(s, static_cast<char>(b)); }
 
 void hyphenAtLineEnd(Perfconv& s)
 {
@@ -40,9 +41,6 @@ void nested(Perfconv& s, Handler handler)
     if (!level.refused())
         handler(s);
 }
-
-void superScript(Perfconv& s) { s.w.doSuperScript(); }
-void subScript(Perfconv& s) { s.w.doSubScript(); }
 
 }  // namespace
 
@@ -72,8 +70,8 @@ void translate4(Perfconv& s, int16_t ch)
     case 0x83: endOfCenter(s); break;
     case 0x84: case 0x85: unanticipated(s, b); break;
     case 0x86: break;
-    case 0x87: s.w.setColMode(1); break;
-    case 0x88: s.w.setColMode(0); break;
+    case 0x87: s.w.startColumns(); break;
+    case 0x88: s.w.endColumns(); break;
     case 0x89: case 0x8A: case 0x8B: break;
     case 0x8C: case 0x8D: case 0x8E: case 0x8F: unanticipated(s, b); break;
     case 0x90: case 0x91: case 0x92: case 0x93: break;
@@ -87,16 +85,16 @@ void translate4(Perfconv& s, int16_t ch)
     case 0xA0: s.w.doHardSpace(); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: s.w.doSpace(); break;
-    case 0xA7: s.w.setMathMode(1); break;
-    case 0xA8: s.w.setMathMode(0); break;
+    case 0xA7: s.w.startMath(); break;
+    case 0xA8: s.w.endMath(); break;
     case 0xA9: case 0xAA: case 0xAC: case 0xAE: placeChar(s, '-'); break;
     case 0xAB: unanticipated(s, b); break;
     case 0xAD: hyphenAtLineEnd(s); break;
     case 0xAF: case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5:
     case 0xB6: case 0xB7: case 0xB8: case 0xB9: case 0xBA: case 0xBB:
         unanticipated(s, b); break;
-    case 0xBC: nested(s, superScript); break;
-    case 0xBD: nested(s, subScript); break;
+    case 0xBC: nested(s, doSuperScript); break;
+    case 0xBD: nested(s, doSubScript); break;
     case 0xBE: s.w.upRow(); break;
     case 0xBF: s.w.downRow(); break;
 
@@ -122,7 +120,7 @@ void translate4(Perfconv& s, int16_t ch)
     case 0xDD: unanticipated(s, b); break;
     case 0xDE: case 0xDF: skipped(s, b); break;
     case 0xE0: doIndentBoth(s); break;
-    case 0xE1: s.w.doExtendedChar(); break;
+    case 0xE1: doExtendedChar(s); break;
     case 0xE2: doNote(s); break;
     case 0xE3: doNoteOption(s); break;
     case 0xE4: skipped(s, b); break;

@@ -46,7 +46,7 @@ void doHdFter(Perfconv& s)
     if (h.text.confirmed())
         skipUpTo(s, h.text.end + closingBytes);
     else
-        s.w.findNext(static_cast<char>(headerCode));
+        findNext(s, static_cast<char>(headerCode));
 }
 
 HdFtHead getHdFtType(Perfconv& s)

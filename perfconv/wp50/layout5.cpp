@@ -208,7 +208,7 @@ void doEndIndent(Perfconv& s)
     int left = getColSpace(s, 2);
     s.w.setHardMargins(left, right);
     s.t5.indent = 0;
-    s.w.findNext(static_cast<char>(endIndentCode));
+    findNext(s, static_cast<char>(endIndentCode));
 }
 
 void doWP5pgFormat(Perfconv& s)
@@ -229,7 +229,7 @@ void setLRmargin(Perfconv& s)
     int newRmargin = getColPos(s, 2);
     s.w.setHardMargins(wpColumn(s, newLmargin / unitsPerColumn),
                        wpColumn(s, s.w.margins().rMargin - newRmargin / unitsPerColumn));
-    s.w.findNext(static_cast<char>(pageFormatCode));
+    findNext(s, static_cast<char>(pageFormatCode));
 }
 
 // The spacing is an integer byte and a fraction of 256ths, taken unsigned
@@ -240,7 +240,7 @@ void doWP5setSpace(Perfconv& s)
     uint8_t F = readByte(s);
     auto I = static_cast<int8_t>(s.nextchar());
     s.w.setLineSpacing(I + F / 256.0);
-    s.w.findNext(static_cast<char>(pageFormatCode));
+    findNext(s, static_cast<char>(pageFormatCode));
 }
 
 void doWP5def(Perfconv& s)
@@ -267,8 +267,7 @@ void doWP5def(Perfconv& s)
 
 void doWP5format(Perfconv& s)
 {
-    s.w.toBaseRow();
-    s.w.setPosition();
+    s.w.placeOnBaseRow();
     uint8_t sub = readByte(s);
     skipData(s);
     if (sub != 0)

@@ -110,7 +110,7 @@ void doWP5noteOption(Perfconv& s)
     int16_t S = getColPos(s, 2);
     s.t5.noteSpacing = static_cast<double>(S) / WPunit;
     s.t5.numSpace = s.t5.noteSpacing / defaultSpace;
-    s.w.findNext(static_cast<char>(defCode));
+    findNext(s, static_cast<char>(defCode));
 }
 
 // The identifier of a note pairs its reference mark with its text, so every

@@ -50,7 +50,7 @@ void attrOff(Perfconv& s)
     auto number = static_cast<uint8_t>(s.nextchar());
     bool wrote = attrFont(number).has_value() && s.w.popFont();
     endExtendRun(s, wrote);
-    s.w.findNext(static_cast<char>(attrOffCode));
+    findNext(s, static_cast<char>(attrOffCode));
 }
 
 }  // namespace
@@ -79,13 +79,13 @@ void translate5(Perfconv& s, int16_t ch)
     case 0x8E: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: case 0x98:
     case 0x9A: case 0x9B: case 0x9E: case 0x9F: case 0xB1: break;  // ignored
     case 0x83: s.t5.center = 0; break;  // end of centred or aligned text
-    case 0x87: s.w.setColMode(1); break;
-    case 0x88: case 0xAF: case 0xB0: s.w.setColMode(0); break;
+    case 0x87: s.w.startColumns(); break;
+    case 0x88: case 0xAF: case 0xB0: s.w.endColumns(); break;
     case 0x8D: complain(s, "Unrecognized note code"); break;
     case 0xA1: case 0xA3: case 0xA5: case 0xA6: mathChar(s); break;
     case 0xA2: case 0xA4: translate5(s, 0x20); break;
-    case 0xA7: s.w.setMathMode(1); break;
-    case 0xA8: s.w.setMathMode(0); break;
+    case 0xA7: s.w.startMath(); break;
+    case 0xA8: s.w.endMath(); break;
     case 0xA9: case 0xAA: case 0xAB: case 0xAC: case 0xAE: translate5(s, 0x2D); break;  // hyphens
     case 0xAD: translate5(s, 0x2D); s.w.doSoftReturn(); break;  // hyphen at a line end
     case 0xC0: doWP5extendChar(s); break;
@@ -95,7 +95,7 @@ void translate5(Perfconv& s, int16_t ch)
     case 0xC4: attrOff(s); break;
     case 0xC5: case 0xC7:
         if (!skipWP51fixed(s, b))
-            s.w.findNext(static_cast<char>(b));
+            findNext(s, static_cast<char>(b));
         break;
     case 0xC6: doEndIndent(s); break;
     case 0xD0: doWP5pgFormat(s); break;

@@ -141,8 +141,7 @@ void softReturn6(Perfconv& s) { s.w.doSoftReturn(); }
 
 void pageEnd6(Perfconv& s, bool soft)
 {
-    s.w.toBaseRow();
-    s.w.setPosition();
+    s.w.placeOnBaseRow();
     if (soft)
         s.w.placeEscape("\\/", 1);
     s.w.placeEscape("\x0C", 1);

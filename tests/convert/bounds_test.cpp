@@ -37,13 +37,6 @@ off_t sizeOf(int fd)
     return fstat(fd, &st) == 0 ? st.st_size : -1;
 }
 
-constexpr bool sanitized =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    true;
-#else
-    false;
-#endif
-
 }  // namespace
 
 TEST(Bounds, TheOutputNeverPassesItsLimit)
@@ -92,7 +85,7 @@ TEST(Bounds, AnOutputOfExactlyTheLimitIsWhole)
 // written out whole: its streams spill to files instead of growing in memory.
 TEST(Bounds, ABombConvertsInBoundedMemory)
 {
-    if (sanitized)
+    if (qztest::sanitized)
         GTEST_SKIP() << "a sanitizer's shadow memory takes no address-space limit";
     qztest::ScratchDir dir;
     const std::string bomb = qzbench::outputBomb(50'000);  // about 320 MB of output

@@ -32,13 +32,6 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-constexpr bool sanitized =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    true;
-#else
-    false;
-#endif
-
 // qzconv run by the shell after `prefix` (ulimit, umask, ...).
 qzconvtest::Outcome qzconvAfter(const std::string& prefix, const std::string& args)
 {
@@ -71,7 +64,7 @@ TEST(Safety, AnOutputBombFailsAloneWithItsReason)
 {
     ScratchDir dir;
     plantBombTree();
-    qzconvtest::Outcome o = qzconvAfter(sanitized ? "true" : "ulimit -v 300000",
+    qzconvtest::Outcome o = qzconvAfter(qztest::sanitized ? "true" : "ulimit -v 300000",
                                         "-r -j 4 --max-output 16M docs --report r.jsonl");
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(o.err, "qzconv: docs/bomb.wp: failed: output past its limit of 16777216 bytes\n"
@@ -88,7 +81,7 @@ TEST(Safety, AnOutputBombFailsAloneWithItsReason)
 // is converted: no document is held in memory whole.
 TEST(Safety, ABombIsConvertedWithinAMemoryLimit)
 {
-    if (sanitized)
+    if (qztest::sanitized)
         GTEST_SKIP() << "a sanitizer's shadow memory takes no address-space limit";
     ScratchDir dir;
     plantBombTree();

@@ -162,19 +162,6 @@ std::vector<std::string> ScratchDir::files() const
     return names;
 }
 
-FakeHost::FakeHost(std::string_view in) : input(in) {}
-
-int16_t FakeHost::nextchar()
-{
-    if (next >= input.size()) {
-        ended = true;
-        return 0;
-    }
-    return static_cast<int8_t>(input[next++]);
-}
-
-bool FakeHost::atEnd() const { return ended; }
-
 void FakeHost::errorMsg(std::string_view st, int rowNum, int pageNum)
 {
     messages += std::string(st) + " row " + std::to_string(rowNum) + " page " + std::to_string(pageNum) + "\n";
@@ -185,8 +172,6 @@ void FakeHost::croak(std::string_view st1, std::string_view st2)
     messages += "error: " + std::string(st1) + " " + std::string(st2) + "\n";
     throw qz::Fatal{2};
 }
-
-void FakeHost::translateItem(int16_t ch) { translated += static_cast<char>(ch); }
 
 namespace {
 qz::WriterSettings rigSettings(Program program, int margin, int truncate)
@@ -200,8 +185,7 @@ qz::WriterSettings rigSettings(Program program, int margin, int truncate)
 }
 }  // namespace
 
-WriterRig::WriterRig(Program program, std::string_view input, int margin, int truncate)
-    : host(input), w(host, rigSettings(program, margin, truncate))
+WriterRig::WriterRig(Program program, int margin, int truncate) : w(host, rigSettings(program, margin, truncate))
 {
     w.tempfile(qz::MAIN, "main");
     w.tempfile(qz::NOTE, "note");

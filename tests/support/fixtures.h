@@ -96,21 +96,13 @@ private:
     std::filesystem::path previous_;
 };
 
-// A host that feeds the writer from a byte string and records what it says.
+// A host that records what the writer says.
 class FakeHost : public qz::WriterHost {
 public:
-    explicit FakeHost(std::string_view input = {});
-    int16_t nextchar() override;
-    bool atEnd() const override;
     void errorMsg(std::string_view st, int rowNum, int pageNum) override;
     [[noreturn]] void croak(std::string_view st1, std::string_view st2) override;
-    void translateItem(int16_t ch) override;
 
-    std::string input;
-    size_t next = 0;
-    bool ended = false;
-    std::string messages;    // complaints and errors, one per line
-    std::string translated;  // the bytes handed to translateItem
+    std::string messages;  // complaints and errors, one per line
 };
 
 // The program whose writer a rig makes.
@@ -119,8 +111,7 @@ enum class Program { perfconv, starconv };
 // A writer on a fake host with its group streams opened anonymously, set
 // up as the program sets up its own (perfconv with the options -m and -t).
 struct WriterRig {
-    explicit WriterRig(Program program = Program::perfconv, std::string_view input = {}, int margin = 10,
-                       int truncate = 0);
+    explicit WriterRig(Program program = Program::perfconv, int margin = 10, int truncate = 0);
     WriterRig(const WriterRig&) = delete;
     WriterRig& operator=(const WriterRig&) = delete;
     std::string written(qz::groupType t) { return qztest::written(w, t); }

@@ -43,63 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{0xFA, MATHI, 'Q'}, TableCase{0xFB, MATHII, 'e'}, TableCase{0xFC, GREEK, 'h'},
                       TableCase{0xFD, SMALL, '2'}, TableCase{0xFE, MATHI, 'P'}, TableCase{0xFF, SYMBOL, ' '}));
 
-struct ExtCase {
-    const char* title;
-    std::string input;  // the bytes after the opening 0xE1
-    bool bold;          // translated in bold text
-    std::string row;    // the base row after the code (no margin)
-    const char* complaint;
-};
-
-class ExtendedChar : public ::testing::TestWithParam<ExtCase> {};
-
-TEST_P(ExtendedChar, WritesTheMappedCharacter)
-{
-    const ExtCase& c = GetParam();
-    WriterRig rig(Program::perfconv, c.input, 0);
-    if (c.bold)
-        rig.w.pushFont(BOLD);
-    rig.w.doExtendedChar();
-    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, std::string(c.bold ? "\\4" : "") + c.row) << c.title;
-    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 1) << c.title;
-    EXPECT_EQ(rig.host.messages, c.complaint) << c.title;
-    EXPECT_EQ(rig.w.fontIndex(), c.bold ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ExtendedChar,
-    ::testing::Values(ExtCase{"greek alpha", "\xE0\xE1", false, "\\7a\\1", ""},
-                      ExtCase{"plain letter", "\x41\xE1", false, "A", ""},
-                      ExtCase{"plain letter in bold", "\x41\xE1", true, "\\1A\\4", ""},
-                      ExtCase{"underlined a", "\xA6\xE1", false, "\\!a\\1", ""},
-                      ExtCase{"symbol blank", "\x9E\xE1", false, "\\6 \\1", ""},
-                      ExtCase{"backslash is doubled", "\x5C\xE1", false, "\\\\", ""},
-                      ExtCase{"wrong closing byte", "\xE0\x41", false, "\\7a\\1",
-                              "bad extended-character specification row 1 page 1\n"}));
-
-TEST(ExtendedChar, ClosingByteIsConsumedEitherWay)
-{
-    WriterRig rig(Program::perfconv, "\xE0\x41z", 0);
-    rig.w.doExtendedChar();
-    EXPECT_EQ(rig.host.next, 2u);
-}
-
-TEST(ExtendedChar, MarginPlacementComesFirst)
-{
-    WriterRig rig(Program::perfconv, "\xE0\xE1");
-    rig.w.doExtendedChar();
-    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line.substr(20), "\\7a\\1");
-    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 11);
-}
-
-TEST(ExtendedChar, StarconvRunCharacterHasNoPadding)
+TEST(ExtendedChar, UnpaddedCharacterStartsTheLine)
 {
     WriterRig rig(Program::starconv);
     rig.w.placeEscape("", 3);  // columns already reached by text
-    rig.w.ws_doExtendedChar(0xB3);
+    rig.w.placeInFontUnpadded(extendedPCchar(0xB3));
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\81\\1");
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().pos, 4);
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).NewLine, 0);  // the line is started, so it is written
-    rig.w.ws_doExtendedChar(0x15C);  // only the low eight bits count
-    EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\81\\1\\\\");
 }

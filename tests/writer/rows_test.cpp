@@ -45,7 +45,7 @@ class Split : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(Split, WritesTheExpectedBlocks)
 {
     const SplitCase& c = GetParam();
-    WriterRig rig(Program::perfconv, "", 0, c.truncate);
+    WriterRig rig(Program::perfconv, 0, c.truncate);
     qztest::placeText(rig.w, c.text);
     rig.w.flush();
     EXPECT_EQ(rig.written(qz::MAIN), c.expected) << c.title;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rows, BreakAtColumn78IsNotRecorded)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     qztest::placeText(rig.w, as(10) + " " + as(66) + " ");  // blanks at columns 10 and 77
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().whPos, 77);
     qztest::placeText(rig.w, " ");  // column 78
@@ -76,10 +76,10 @@ TEST(Rows, BreakAtColumn78IsNotRecorded)
 
 TEST(Rows, ScriptRowIsWrittenWholeBeforeTheContinuation)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
-    rig.w.toBaseRow();
+    rig.w.placeOnBaseRow();
     qztest::placeText(rig.w, as(40) + " " + as(37));  // the base row starts with a fill under x
     rig.w.flush();
     EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+x", "\\ " + as(40), "\\+", " " + as(37)}));
@@ -97,7 +97,7 @@ TEST(Rows, EndGroupOnAFlushedLineWritesOnlyTheEnd)
 
 TEST(Rows, EndGroupClosesAnOpenLine)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     qztest::placeText(rig.w, "a");
     rig.w.endGroup();
     EXPECT_EQ(rig.written(qz::MAIN), crlfLines({"\\+", "a", "\\="}));

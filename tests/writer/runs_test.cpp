@@ -210,7 +210,7 @@ TEST(BufferedStream, WritesOutWhatItHoldsWhenItGoesAwayUnclosed)
     {
         qz::TempFolder folder;
         TextStream s;
-        ASSERT_TRUE(s.adopt(folder.replace("t.TMP"), true));
+        ASSERT_TRUE(s.adopt(folder.replace("t.TMP")));
         s.putText("left\n");
     }
     EXPECT_EQ(qztest::readFile(dir.path() / "t.TMP"), "left\r\n");
@@ -224,7 +224,7 @@ TEST(BufferedStream, EmptyingStartsItAgain)
     for (size_t oldSize : {size_t{3}, size_t{200001}}) {
         qz::TempFolder folder;
         TextStream s;
-        ASSERT_TRUE(s.adopt(folder.replace("t.TMP"), true));
+        ASSERT_TRUE(s.adopt(folder.replace("t.TMP")));
         s.putRaw(std::string(oldSize, 'o'));
         ASSERT_TRUE(s.empty());
         s.putRaw("new");

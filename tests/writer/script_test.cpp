@@ -6,21 +6,8 @@
 
 using namespace qz;
 using qztest::crlfLines;
-using qztest::FakeHost;
 using qztest::Program;
 using qztest::WriterRig;
-
-namespace {
-
-// A host whose one translated item is a writer operation.
-class ItemHost : public FakeHost {
-public:
-    void translateItem(int16_t) override { item(*w); }
-    Writer* w = nullptr;
-    void (*item)(Writer&) = nullptr;
-};
-
-}  // namespace
 
 TEST(Scripts, FiveRowsUpAreAllowedTheSixthIsFatal)
 {
@@ -44,7 +31,7 @@ TEST(Scripts, SixRowsDownAreFatal)
 
 TEST(Scripts, UpTextDownStaysInRowFour)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
     rig.w.downRow();
@@ -56,7 +43,7 @@ TEST(Scripts, UpTextDownStaysInRowFour)
 
 TEST(Scripts, DownTextUpWritesARowBelow)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.downRow();
     qztest::placeText(rig.w, "x");
     rig.w.upRow();
@@ -67,7 +54,7 @@ TEST(Scripts, DownTextUpWritesARowBelow)
 
 TEST(Scripts, TwoUpOneDownKeepsBothRows)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.upRow();
     rig.w.upRow();
     qztest::placeText(rig.w, "x");
@@ -92,10 +79,10 @@ TEST(Scripts, MovesWithinWiderExtentsKeepThem)
 
 TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
 {
-    WriterRig rig(Program::perfconv, "x");
+    WriterRig rig;
     qztest::placeText(rig.w, "a");
-    rig.w.doSuperScript();
-    EXPECT_EQ(rig.host.translated, "x");
+    Writer::ItemScript item = rig.w.startItemScript(-1);
+    rig.w.endItemScript(item);
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).Rows[4].line, std::string(11, ' '));
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 5);
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, 1);
@@ -103,25 +90,20 @@ TEST(Scripts, OneItemSuperscriptRaisesOneItemAboveTheNextCharacter)
 
 TEST(Scripts, OneItemSubscriptWidensTheRowsBelow)
 {
-    WriterRig rig(Program::perfconv, "x");
-    rig.w.doSubScript();
+    WriterRig rig;
+    Writer::ItemScript item = rig.w.startItemScript(+1);
+    rig.w.endItemScript(item);
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).CurRow, 5);
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).Subs, 1);
 }
 
 TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
 {
-    ItemHost host;
-    host.input = "r";
-    host.item = [](Writer& w) { w.doSoftReturn(); };
-    WriterSettings s;
-    s.temps = TempPlace::anonymous;
-    s.leftMargin = 0;
-    s.rightMargin = 64;
-    Writer w(host, s);
-    host.w = &w;
-    w.tempfile(qz::MAIN, "main");
-    w.doSuperScript();
+    WriterRig rig(Program::perfconv, 0);
+    Writer& w = rig.w;
+    Writer::ItemScript item = w.startItemScript(-1);
+    w.doSoftReturn();
+    w.endItemScript(item);
     EXPECT_EQ(w.groupOf(qz::MAIN).CurRow, 5);
     qztest::placeText(w, "b");
     w.flush();
@@ -130,7 +112,7 @@ TEST(Scripts, SuperscriptOfASoftReturnLeavesTheNextLineOnItsBaseRow)
 
 TEST(Scripts, HardReturnInsideAScriptKeepsTheScriptRowWritten)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.upRow();
     rig.w.upRow();  // row 3, as inside 0xBC 0xBC
     rig.w.doHardReturn();
@@ -189,9 +171,9 @@ TEST(LineSpace, RowsWithTextStayEmptyRowsGo)
         rig.w.setLineSpacing(3.0);
         if (c.textRow >= 0) {
             // The text goes into the row by a plain move there and back.
-            rig.w.stepRow(c.textRow - baseRow);
+            rig.w.backFromScriptChar(c.textRow - baseRow);
             rig.w.emitChar('x');
-            rig.w.stepRow(baseRow - c.textRow);
+            rig.w.backFromScriptChar(baseRow - c.textRow);
         }
         rig.w.setLineSpacing(1.0);
         EXPECT_EQ(rig.w.groupOf(qz::MAIN).Supers, c.supers) << c.title;
@@ -201,14 +183,11 @@ TEST(LineSpace, RowsWithTextStayEmptyRowsGo)
 
 TEST(Scripts, HalfLineMoveAsTheItemIsFollowedByAPlainMoveBack)
 {
-    ItemHost host;
-    host.input = "u";
-    host.item = [](Writer& w) { w.upRow(); };  // 0xBC 0xBE
-    WriterSettings s;
-    s.temps = TempPlace::anonymous;
-    Writer w(host, s);
-    host.w = &w;
-    w.doSuperScript();
+    WriterRig rig;
+    Writer& w = rig.w;
+    Writer::ItemScript item = w.startItemScript(-1);
+    w.upRow();  // 0xBC 0xBE
+    w.endItemScript(item);
     EXPECT_EQ(w.groupOf(qz::MAIN).CurRow, 4);
     EXPECT_EQ(w.groupOf(qz::MAIN).Supers, 2);
 }

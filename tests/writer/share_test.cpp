@@ -51,7 +51,7 @@ class Tabs : public ::testing::TestWithParam<TabCase> {};
 TEST_P(Tabs, EndOnTheNextStop)
 {
     const TabCase& c = GetParam();
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     for (int i = 0; i < c.from; ++i)
         qztest::placeText(rig.w, "x");
     rig.w.doTab();
@@ -75,7 +75,7 @@ TEST(Tabs, AtTheStartOfALinePadToTheMargin)
 
 TEST(Tabs, InAScriptRowUseBlanks)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.upRow();
     rig.w.doTab();
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).Rows[4].line, "     ");
@@ -84,7 +84,7 @@ TEST(Tabs, InAScriptRowUseBlanks)
 
 TEST(Returns, SoftReturnAddsABlankOnlyAfterText)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     qztest::placeText(rig.w, "a");
     rig.w.doSoftReturn();
     qztest::placeText(rig.w, "b");
@@ -132,7 +132,7 @@ TEST(Returns, StarconvReturnsAppendALineEndAndTheRowAbove)
 
 TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.pushFont(BOLD);
     rig.w.doHardSpace();
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "\\4\\6t\\4");
@@ -141,7 +141,7 @@ TEST(Spaces, HardSpaceIsTheSymbolTInTheCurrentFont)
 
 TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     qztest::placeText(rig.w, "a");
     rig.w.doSoftSpace();
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "a\\ ");
@@ -151,7 +151,7 @@ TEST(Spaces, SoftSpaceIsAFixedBlankAndABreak)
 
 TEST(Fonts, PushAndPopWriteTheSlotSwitches)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.pushFont(BOLD);
     rig.w.pushFont(BOLD);  // already current: nothing written
     rig.w.popFont();       // nothing written either
@@ -162,7 +162,7 @@ TEST(Fonts, PushAndPopWriteTheSlotSwitches)
 
 TEST(Fonts, OverflowIsReportedAndItsPopsMatchSilently)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     for (int i = 0; i < 9; ++i)
         rig.w.pushFont(i % 2 ? BOLD : UNDERLIN);
     std::string written = rig.w.groupOf(qz::MAIN).base().line;
@@ -178,7 +178,7 @@ TEST(Fonts, OverflowIsReportedAndItsPopsMatchSilently)
 
 TEST(Fonts, UnderflowIsReportedAndWritesNothing)
 {
-    WriterRig rig(Program::perfconv, "", 0);
+    WriterRig rig(Program::perfconv, 0);
     rig.w.popFont();
     EXPECT_EQ(rig.host.messages, "popped too many fonts row 1 page 1\n");
     EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, "");
@@ -193,13 +193,4 @@ TEST(Fonts, StarconvFontErrorsAreFatal)
     for (int i = 0; i < 9; ++i)
         rig.w.pushFont(BOLD);
     EXPECT_THROW(rig.w.pushFont(BOLD), Fatal);
-}
-
-TEST(FindNext, StopsAfterTheMatchOrAtTheEnd)
-{
-    WriterRig rig(Program::perfconv, std::string("ab\0c\xC5z", 6));
-    rig.w.findNext(static_cast<char>(0xC5));
-    EXPECT_EQ(rig.host.next, 5u);  // a 0x00 byte on the way is ordinary
-    rig.w.findNext(static_cast<char>(0xC5));
-    EXPECT_TRUE(rig.host.atEnd());
 }

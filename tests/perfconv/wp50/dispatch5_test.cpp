@@ -165,19 +165,21 @@ TEST(Wp5Dispatch, ColumnAndMathModesBelongToTheCurrentGroup)
     struct ModeCase {
         int code;
         int qz::group::*mode;
-        void (qz::Writer::*set)(int);
+        void (qz::Writer::*before)();  // the mode the code finds
         int after;
     };
     constexpr auto col = &qz::group::ColMode;
     constexpr auto math = &qz::group::MathMode;
-    constexpr auto setCol = &qz::Writer::setColMode;
-    constexpr auto setMath = &qz::Writer::setMathMode;
-    for (ModeCase c : {ModeCase{0x87, col, setCol, 1}, ModeCase{0x88, col, setCol, 0}, ModeCase{0xAF, col, setCol, 0},
-                       ModeCase{0xB0, col, setCol, 0}, ModeCase{0xA7, math, setMath, 1},
-                       ModeCase{0xA8, math, setMath, 0}}) {
+    constexpr auto colOn = &qz::Writer::startColumns;
+    constexpr auto colOff = &qz::Writer::endColumns;
+    constexpr auto mathOn = &qz::Writer::startMath;
+    constexpr auto mathOff = &qz::Writer::endMath;
+    for (ModeCase c : {ModeCase{0x87, col, colOff, 1}, ModeCase{0x88, col, colOn, 0}, ModeCase{0xAF, col, colOn, 0},
+                       ModeCase{0xB0, col, colOn, 0}, ModeCase{0xA7, math, mathOff, 1},
+                       ModeCase{0xA8, math, mathOn, 0}}) {
         Wp5Rig rig("");
         qz::GroupScope head(rig.s.w, qz::HEAD);
-        (rig.s.w.*c.set)(1 - c.after);
+        (rig.s.w.*c.before)();
         perfconv::translate5(rig.s, static_cast<int16_t>(static_cast<int8_t>(c.code)));
         EXPECT_EQ(rig.s.w.groupOf(qz::HEAD).*c.mode, c.after) << c.code;
         EXPECT_EQ(rig.s.w.groupOf(qz::MAIN).*c.mode, 0) << c.code;
