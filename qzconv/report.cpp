@@ -51,7 +51,10 @@ void appendComplaints(std::string& out, const std::vector<ReportedComplaint>& co
         out += "{\"text\":";
         qz::appendJsonString(out, complaints[i].text);
         out += ",\"row\":" + std::to_string(complaints[i].row);
-        out += ",\"page\":" + std::to_string(complaints[i].page) + "}";
+        out += ",\"page\":" + std::to_string(complaints[i].page);
+        if (complaints[i].code)
+            out += ",\"code\":" + std::to_string(*complaints[i].code);
+        out += '}';
     }
     out += ']';
 }
@@ -65,6 +68,23 @@ std::string millisecondsText(double ms)
 }
 
 }  // namespace
+
+ReportedComplaint readableComplaint(const qz::Complaint& complaint)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    ReportedComplaint r{{}, complaint.row, complaint.page, std::nullopt};
+    for (char c : complaint.text) {
+        auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            r.text += c;
+            continue;
+        }
+        r.text += std::string("0x") + hex[b >> 4] + hex[b & 0xF];
+        if (!r.code)
+            r.code = b;
+    }
+    return r;
+}
 
 std::string jsonLine(const DocRecord& r)
 {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <qz/convert.h>
+
 #include "qzconv/status.h"
 #include "qzconv/words.h"
 
@@ -17,7 +19,12 @@ struct ReportedComplaint {
     std::string text;
     int row = 0;
     int page = 0;
+    std::optional<int> code;  // the code byte the complaint names, where it names one
 };
+
+// A converter's complaint made readable: a code byte its text holds raw (a
+// control byte or one from 0x80 up) written as 0xDD, and kept as a number.
+ReportedComplaint readableComplaint(const qz::Complaint& complaint);
 
 // What the report says of one document.
 struct DocRecord {

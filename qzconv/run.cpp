@@ -174,7 +174,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     qz::Result r = path ? qz::convertFileTo(*path, *format, fd, options) : qz::convertTo(input.bytes, *format, fd, options);
     if (c.verbose)
         for (const qz::Complaint& k : r.complaints)
-            err << "  complaint: " << k.text << '\n';
+            err << "  complaint: " << readableComplaint(k).text << '\n';
     if (r.status == qz::Status::failed) {
         err << "qzconv: standard input: failed: " << r.error << '\n';
         return 2;

@@ -130,6 +130,7 @@ TEST(Detect, KindNamesAndFormats)
     const KindCase kinds[] = {
         {qz::Kind::wp42, "wp42", qz::Format::wp42},
         {qz::Kind::wp50, "wp50", qz::Format::wp50},
+        {qz::Kind::wp6, "wp6", qz::Format::wp6},
         {qz::Kind::ws, "ws", qz::Format::ws},
         {qz::Kind::quazel, "quazel", std::nullopt},
         {qz::Kind::encrypted, "encrypted", std::nullopt},
@@ -148,7 +149,8 @@ std::map<std::string, bool> manifestFiles()
     std::ifstream in(qztest::corpusDir() / "MANIFEST.md");
     std::map<std::string, bool> files;
     for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with("| wp42/") && !line.starts_with("| wp50/") && !line.starts_with("| ws/"))
+        if (!line.starts_with("| wp42/") && !line.starts_with("| wp50/") && !line.starts_with("| wp6/") &&
+            !line.starts_with("| ws/"))
             continue;
         std::string name = line.substr(2, line.find(' ', 2) - 2);
         files[name] = line.find("encrypted") != std::string::npos;

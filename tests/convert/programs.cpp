@@ -84,7 +84,7 @@ std::vector<Document> corpusDocuments()
 {
     std::vector<Document> docs;
     for (auto [folder, format] : {std::pair{"wp42", qz::Format::wp42}, std::pair{"wp50", qz::Format::wp50},
-                                  std::pair{"ws", qz::Format::ws}}) {
+                                  std::pair{"wp6", qz::Format::wp6}, std::pair{"ws", qz::Format::ws}}) {
         auto some = folderDocuments(corpusDir() / folder, format);
         docs.insert(docs.end(), some.begin(), some.end());
     }
@@ -96,6 +96,7 @@ std::vector<Document> generatedDocuments()
     std::vector<Document> docs;
     for (auto [format, generated] : {std::pair{qz::Format::wp42, qzbench::Format::wp42},
                                      std::pair{qz::Format::wp50, qzbench::Format::wp50},
+                                     std::pair{qz::Format::wp6, qzbench::Format::wp6},
                                      std::pair{qz::Format::ws, qzbench::Format::wordstar}})
         for (uint32_t seed : {1u, 2u, 3u})
             for (size_t size : {size_t{300}, size_t{5000}, size_t{70000}})

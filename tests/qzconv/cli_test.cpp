@@ -330,6 +330,9 @@ TEST(Cli, UsageErrorsEndWithOne)
         EXPECT_EQ(o.err.rfind("qzconv: ", 0), 0u) << args << ": " << o.err;
         EXPECT_TRUE(qztest::endsWith(o.err, "\nTry 'qzconv --help' for more information.\n")) << args << ": " << o.err;
     }
+    // A file that cannot be read: the program, the file, what and why.
+    EXPECT_EQ(qzconv("--trick missing.tm a.ws").err,
+              "qzconv: missing.tm: cannot read the trick macro file: No such file or directory\n");
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
     EXPECT_EQ(qzconv("--help").status, 0);
     EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
@@ -555,4 +558,30 @@ TEST(Cli, SubfoldersAreWalkedInNameOrder)
                              "docs/e/d.ws", "docs/k/d.ws", "docs/m/d.ws", "docs/x/d.ws"})
         expected += std::string("ws\t7-bit text\t") + path + "\n";
     EXPECT_EQ(o.out, expected);
+}
+
+// A complaint that names a code byte writes it as 0xDD in the report (with
+// the byte as a number), on the terminal and in the index page; perfconv
+// keeps its own message.
+TEST(Cli, ComplaintsWriteCodeBytesReadably)
+{
+    ScratchDir dir;
+    fs::create_directories("docs");
+    const std::string doc = "Hi\x02 there\x84\n";
+    writeFile("docs/a.wp", doc);
+    qzconvtest::Outcome o = qzconv("-v --preview -o out -r docs --report r.jsonl");
+    EXPECT_EQ(o.status, 0) << o.err;
+    nlohmann::json r = readReport("r.jsonl").at(0);
+    ASSERT_EQ(r["first_complaints"].size(), 2u);
+    EXPECT_EQ(r["first_complaints"][0]["text"], "unanticipated code: 0x02");
+    EXPECT_EQ(r["first_complaints"][0]["code"], 2);
+    EXPECT_EQ(r["first_complaints"][1]["text"], "unanticipated code: 0x84");
+    EXPECT_EQ(r["first_complaints"][1]["code"], 0x84);
+    EXPECT_NE(o.err.find("  complaint: unanticipated code: 0x02 (row 1, page 1)\n"), std::string::npos) << o.err;
+    EXPECT_NE(readFile("out/index.html").find("unanticipated code: 0x84"), std::string::npos);
+    EXPECT_EQ(o.err.find('\x02'), std::string::npos);
+
+    int status = qztest::shell(std::string(PERFCONV_BIN) + " docs/a.wp a.qz 2>err.txt");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(readFile("err.txt").find("PERFCONV complaint: unanticipated code: \x02"), std::string::npos);
 }

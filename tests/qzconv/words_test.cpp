@@ -38,6 +38,9 @@ const ReadingCase readings[] = {
     {"WordStar 5: the header skipped", "\x1D\x7D" + std::string(126, 'x') + "after", qz::Format::ws, "after"},
     {"WordPerfect 4.2: bold inside a word, a code skipped to its closing byte", "Bo\x9Dld\x9C \xC0\x05Zq\xC0next\n",
      qz::Format::wp42, "bold next"},
+    {"WordPerfect 4.2: long words, one of them across a code", "Supercalifragilisticexpialidocious ABCDEFGHIJKLMNOP "
+     "abcdefghijklmno\x9Dpqrstuvwxyz0123456789", qz::Format::wp42,
+     "supercalifragilisticexpialidocious abcdefghijklmnop abcdefghijklmnopqrstuvwxyz0123456789"},
     {"WordPerfect 4.2: a hard space and a hyphen code part words", "a\xA0" "b\xA9" "c", qz::Format::wp42, "a b c"},
     {"WordPerfect 4.2: a 0x00 byte does not end the reading", "first\0 and more"s, qz::Format::wp42, "first and more"},
     {"WordPerfect 5: the prefix skipped, attributes inside a word",
@@ -116,7 +119,7 @@ struct CorpusDocument {
 std::vector<CorpusDocument> convertibleCorpus()
 {
     std::vector<CorpusDocument> docs;
-    for (const char* folder : {"wp42", "wp50", "ws"}) {
+    for (const char* folder : {"wp42", "wp50", "wp6", "ws"}) {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(corpus() / folder, ec)) {
             std::string doc = qztest::readFile(e.path());

@@ -50,7 +50,7 @@ TEST(Corpus, PerfconvConvertsEveryDocument)
     if (!fs::is_directory(corpus))
         GTEST_SKIP() << "no corpus at " << corpus;
     qztest::ScratchDir dir;
-    for (const std::string kind : {"wp42", "wp50"})
+    for (const std::string kind : {"wp42", "wp50", "wp6"})
         for (const fs::path& doc : documentsOf(kind))
             expectClean(doc.string(), std::string(PERFCONV_BIN) + " " + quoted(doc) + " out.qz", "out.qz");
 }

@@ -7,7 +7,6 @@
 #include "tests/perfconv/wp60/wp6fixture.h"
 
 using namespace wp6test;
-using qztest::fills;
 
 namespace {
 

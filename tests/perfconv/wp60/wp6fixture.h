@@ -51,7 +51,7 @@ inline Packet subDocument(std::string_view text)
 // A variable-length group: code, subgroup, size, flags (bit 7 when it refers
 // to packets), the packet ids, the size of its data, the data, the size and
 // the code again.
-inline std::string group(int code, int sub, std::string_view data = {}, std::vector<int> pids = {}, int flags = 0)
+inline std::string group(int code, int sub, std::string_view data = {}, const std::vector<int>& pids = {}, int flags = 0)
 {
     std::string body;
     if (!pids.empty()) {
