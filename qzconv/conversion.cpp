@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <new>
 
 #include "qzconv/checksum.h"
 #include "qzconv/input.h"
@@ -22,6 +23,9 @@ namespace {
 
 // Documents up to this size are read whole before they are converted.
 constexpr size_t wholeReadLimit = 1 << 20;
+
+// Outputs up to this size are read back for the self-check.
+constexpr uint64_t selfCheckLimit = uint64_t{64} << 20;
 
 // Outputs up to this size get a web page with --preview: the page of a
 // larger one would take many times its size in memory to render.
@@ -193,7 +197,7 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
     uint64_t written = 0;
     std::optional<std::string> document;
     std::string previewError;
-    auto content = [&](int fd) {
+    auto fill = [&](int fd) {
         std::string read;
         std::string_view bytes;
         result = convertDocument(file.path, format, input, fd, kept, read, bytes);
@@ -204,13 +208,30 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         written = static_cast<uint64_t>(st.st_size);
         if (c_.preview)
             document = readBack(fd, written, previewError);
-        // The output is open for writing only; it is read again by its
-        // descriptor's name.
-        if (document)
+        // The output is read back through its descriptor: in one read where
+        // it is no larger than a preview, else mapped. One that grew past
+        // selfCheckLimit from a document read whole is no real document's:
+        // it is not read.
+        if (document) {
             checkWords(r, bytes, format, *document);
-        else if (!bytes.empty())
-            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
+        } else if (!bytes.empty() && written <= selfCheckLimit) {
+            std::string why;
+            std::optional<std::string> back = readBack(fd, written, why);
+            checkWords(r, bytes, format, back ? std::string_view(*back) : MappedFile(fd).bytes());
+        }
         return true;
+    };
+    // Memory running out while this document is read or checked fails this
+    // document alone.
+    auto content = [&](int fd) {
+        try {
+            return fill(fd);
+        } catch (const std::bad_alloc&) {
+            converted = true;
+            result = qz::Result{};
+            result.error = "out of memory";
+            return false;
+        }
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);

@@ -330,6 +330,9 @@ TEST(Cli, UsageErrorsEndWithOne)
         EXPECT_EQ(o.err.rfind("qzconv: ", 0), 0u) << args << ": " << o.err;
         EXPECT_TRUE(qztest::endsWith(o.err, "\nTry 'qzconv --help' for more information.\n")) << args << ": " << o.err;
     }
+    // A file that cannot be read: the program, the file, what and why.
+    EXPECT_EQ(qzconv("--trick missing.tm a.ws").err,
+              "qzconv: missing.tm: cannot read the trick macro file: No such file or directory\n");
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
     EXPECT_EQ(qzconv("--help").status, 0);
     EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
