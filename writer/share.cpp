@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "io/bytes16.h"
 #include "writer/writer.h"
 
 namespace qz {
@@ -92,8 +93,17 @@ void Writer::placeText(char lead, std::string_view rest, char blank)
     }
     size_t at = r.line.size();
     r.line += rest;
-    for (char& c : std::span(r.line).subspan(at))
-        c = c == blank ? ' ' : c;
+    // Sixteen bytes at a time, then the few left one by one.
+    constexpr size_t width = 16;
+    char* p = r.line.data() + at;
+    const char* end = r.line.data() + r.line.size();
+    for (; end - p >= static_cast<std::ptrdiff_t>(width); p += width) {
+        Bytes16 x = load16(p);
+        x = x == static_cast<uint8_t>(blank) ? Bytes16{} + ' ' : x;
+        std::memcpy(p, &x, width);
+    }
+    for (; p < end; ++p)
+        *p = *p == blank ? ' ' : *p;
     r.pos += static_cast<int>(rest.size());
 }
 
