@@ -24,17 +24,6 @@ constexpr unsigned headSize = 16;
 constexpr unsigned indexEntrySize = 14;
 constexpr uint8_t textPacket = 0x08;
 
-uint8_t attribute(Style s)
-{
-    switch (s) {
-    case Style::bold: return 12;
-    case Style::underline: return 14;
-    case Style::italic: return 8;
-    case Style::plain: break;
-    }
-    return 0;
-}
-
 void le16(std::string& s, unsigned v)
 {
     s += static_cast<char>(v & 0xFF);
@@ -182,7 +171,7 @@ private:
 
     void word(const Word& w)
     {
-        uint8_t a = attribute(w.style);
+        uint8_t a = wpAttribute(w.style);
         if (a)
             b_.put({0xF2, a, 0xF2});
         b_.put(w.text);
