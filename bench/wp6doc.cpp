@@ -187,8 +187,13 @@ private:
     {
         std::string number = std::to_string(++notes_);
         std::string shown = group(0xDA, 0x0E, "") + number + group(0xDA, 0x0F, "");
-        unsigned pid = packet(shown + words(" " + b_.prose.sentence()));
-        b_.put(group(0xD7, 0x00, "", {pid}) + shown + group(0xD7, 0x01, ""));
+        std::string text = shown;
+        text += static_cast<char>(wordSpace);
+        text += words(b_.prose.sentence());
+        unsigned pid = packet(text);
+        b_.put(group(0xD7, 0x00, "", {pid}));
+        b_.put(shown);
+        b_.put(group(0xD7, 0x01, ""));
     }
 
     // A page filled: a soft end of line at the page's end.
