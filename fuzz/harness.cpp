@@ -90,7 +90,10 @@ std::string_view asText(const uint8_t* data, size_t size)
 
 const Program& perfconv()
 {
-    static const Program p{"\\1qz\r\n", {"too many superscripts", "too many subscripts"}};
+    // A prefix of another WordPerfect version is refused before anything is written.
+    static const Program p{"\\1qz\r\n",
+                           {"too many superscripts", "too many subscripts", "WordPerfect for Macintosh, not 4.2 or 5.x:",
+                            "WordPerfect, unknown version "}};
     return p;
 }
 

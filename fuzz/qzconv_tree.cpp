@@ -138,11 +138,14 @@ void expectReport(const std::string& report, const Tree& tree, const std::string
 
 // What the run left: no temporary file anywhere, nothing beside the tree,
 // the output folder and the report, and no output past the limit.
-void expectLeftovers(const std::string& scratch, std::optional<uint64_t> limit)
+void expectLeftovers(const std::string& scratch, const Tree& tree, std::optional<uint64_t> limit)
 {
+    std::set<std::string> entries;
+    for (const std::string& n : tree.names)
+        entries.insert(fs::path(n).filename().string());
     for (const auto& e : fs::recursive_directory_iterator(scratch)) {
         std::string name = e.path().filename().string();
-        if (name.starts_with(".qzconv-"))
+        if (name.starts_with(".qzconv-") && name.ends_with(".tmp") && !entries.contains(name))
             fail("a temporary file left behind: " + name);
         if (limit && e.is_regular_file() && !e.is_symlink() && name.ends_with(".QZD") &&
             fs::file_size(e.path()) > *limit && e.path().string().find("/out/") != std::string::npos)
@@ -205,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (status != 0 && status != 2)
         fail("exit status " + std::to_string(status) + ": " + err.str());
     expectReport(qzfuzz::readFile(scratch + "/report.jsonl"), tree, scratch + "/top");
-    expectLeftovers(scratch, c.maxOutput);
+    expectLeftovers(scratch, tree, c.maxOutput);
     fs::remove_all(scratch, ec);
     return 0;
 }

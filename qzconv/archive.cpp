@@ -120,7 +120,7 @@ int ArchiveRun::execute()
     if (!c_.quiet && !c_.list)
         console_.message(summaryLine(tally_) + (interrupted ? " (interrupted)" : ""));
     if (!reported) {
-        console_.message("qzconv: cannot write the report " + c_.reportFile.value_or(""));
+        console_.message("qzconv: " + c_.reportFile.value_or("") + ": cannot write the report");
         return interrupted ? 130 : 2;
     }
     return exitStatus(tally_, c_.strict, interrupted);

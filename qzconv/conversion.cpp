@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <new>
 
 #include "qzconv/checksum.h"
 #include "qzconv/input.h"
@@ -22,6 +23,9 @@ namespace {
 
 // Documents up to this size are read whole before they are converted.
 constexpr size_t wholeReadLimit = 1 << 20;
+
+// Outputs up to this size are read back for the self-check.
+constexpr uint64_t selfCheckLimit = uint64_t{64} << 20;
 
 // Outputs up to this size get a web page with --preview: the page of a
 // larger one would take many times its size in memory to render.
@@ -69,19 +73,25 @@ bool settle(DocRecord& r, const WriteOutcome& w, qz::Status converted)
     return true;
 }
 
-// Reads back the document just written to fd, for its web page and the
-// self-check; none when it is too large to render, with the reason in why.
-std::optional<std::string> readDocumentBack(int fd, uint64_t size, std::string& why)
+// Reads back the document just written to fd, for its web page; none when it
+// is too large to render, with the reason in why.
+std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
 {
     if (size > previewLimit) {
         why = "no preview: the output is larger than " + std::to_string(previewLimit >> 20) + " MB";
         return std::nullopt;
     }
-    std::string bytes;
-    std::string error;
-    if (!readBack(fd, size, bytes, error)) {
-        why = "no preview: cannot read the output back: " + error;
-        return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    size_t have = 0;
+    while (have < bytes.size()) {
+        ssize_t n = pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = "no preview: cannot read the output back: " + std::string(n < 0 ? std::strerror(errno) : "cut short");
+            return std::nullopt;
+        }
+        have += static_cast<size_t>(n);
     }
     return bytes;
 }
@@ -187,7 +197,7 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
     uint64_t written = 0;
     std::optional<std::string> document;
     std::string previewError;
-    auto content = [&](int fd) {
+    auto fill = [&](int fd) {
         std::string read;
         std::string_view bytes;
         result = convertDocument(file.path, format, input, fd, kept, read, bytes);
@@ -196,11 +206,32 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
             return false;
         written = static_cast<uint64_t>(st.st_size);
-        if (c_.preview || (c_.selfCheck && !bytes.empty()))
-            document = readDocumentBack(fd, written, previewError);
-        if (document)
+        if (c_.preview)
+            document = readBack(fd, written, previewError);
+        // The output is read back through its descriptor: in one read where
+        // it is no larger than a preview, else mapped. One that grew past
+        // selfCheckLimit from a document read whole is no real document's:
+        // it is not read.
+        if (document) {
             checkWords(r, bytes, format, *document);
+        } else if (!bytes.empty() && written <= selfCheckLimit) {
+            std::string why;
+            std::optional<std::string> back = readBack(fd, written, why);
+            checkWords(r, bytes, format, back ? std::string_view(*back) : MappedFile(fd).bytes());
+        }
         return true;
+    };
+    // Memory running out while this document is read or checked fails this
+    // document alone.
+    auto content = [&](int fd) {
+        try {
+            return fill(fd);
+        } catch (const std::bad_alloc&) {
+            converted = true;
+            result = qz::Result{};
+            result.error = "out of memory";
+            return false;
+        }
     };
     OutputSettings out{modeFor(outputMode_, input.st_mode), input.st_mtim, replace};
     WriteOutcome w = writeAtomically(job.out.fd(), name, content, out, temps_, stop_);

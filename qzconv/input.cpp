@@ -1,6 +1,7 @@
 #include "qzconv/input.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,21 +78,33 @@ InputFile readInput(const std::string& path, size_t limit)
     return in;
 }
 
-bool readBack(int fd, uint64_t size, std::string& bytes, std::string& error)
+MappedFile::MappedFile(int fd)
 {
-    bytes.assign(static_cast<size_t>(size), '\0');
-    size_t have = 0;
-    while (have < bytes.size()) {
-        ssize_t n = pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? std::strerror(errno) : "cut short";
-            return false;
-        }
-        have += static_cast<size_t>(n);
-    }
-    return true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || st.st_size <= 0)
+        return;
+    void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED)
+        return;
+    start_ = p;
+    size_ = static_cast<size_t>(st.st_size);
+}
+
+MappedFile::MappedFile(const std::string& path)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    MappedFile mapped(fd);
+    std::swap(start_, mapped.start_);
+    std::swap(size_, mapped.size_);
+    close(fd);
+}
+
+MappedFile::~MappedFile()
+{
+    if (start_ != nullptr)
+        munmap(start_, size_);
 }
 
 InputFile readKnownInput(const std::string& path, size_t size)

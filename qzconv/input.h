@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -33,9 +32,20 @@ bool readBlocks(int fd, const std::function<bool(std::string_view)>& take);
 // Reads all of an open descriptor.
 bool readAll(int fd, std::string& bytes);
 
-// Reads the first `size` bytes of the open file fd (from its start, where
-// it stands unmoved); false with the reason in error when they are not all
-// there.
-bool readBack(int fd, uint64_t size, std::string& bytes, std::string& error);
+// A file's bytes mapped into memory, read only, for as long as it lives;
+// empty where the file cannot be mapped (or is empty).
+class MappedFile {
+public:
+    explicit MappedFile(int fd);
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
+
+private:
+    void* start_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace qzconv

@@ -184,11 +184,7 @@ int runStandardStreams(const Config& c, int in, int out, std::ostream& err)
     // As in a run over files, a document too large to be held whole is not
     // checked.
     if (c.selfCheck && !settings->options.trickMacros && !path) {
-        struct stat st {};
-        std::string document, error;
-        std::optional<WordCheck> words;
-        if (fstat(fd, &st) == 0 && readBack(fd, static_cast<uint64_t>(st.st_size), document, error))
-            words = checkWords(input.bytes, *format, document);
+        std::optional<WordCheck> words = checkWords(input.bytes, *format, MappedFile(fd).bytes());
         if (words && words->suspect) {
             status = DocStatus::suspect;
             if (!c.quiet)

@@ -231,6 +231,66 @@ void readWordPerfect5(std::string_view s, WordList& words)
     }
 }
 
+namespace {
+
+// The length of the WordPerfect 6 variable-length group at i when its
+// framing holds (its size, at least 10, ends within the file on the size
+// and the code again); 0 otherwise.
+size_t wp6GroupLength(std::string_view s, size_t i)
+{
+    constexpr size_t smallest = 10;
+    size_t size = byteAt(s, i + 2) | byteAt(s, i + 3) << 8;
+    if (size < smallest || i + size > s.size() || byteAt(s, i + size - 1) != byteAt(s, i) ||
+        static_cast<size_t>(byteAt(s, i + size - 3) | byteAt(s, i + size - 2) << 8) != size)
+        return 0;
+    return size;
+}
+
+// The total length of a WordPerfect 6 fixed-length group (0xF0 to 0xFE).
+size_t wp6FixedLength(unsigned char code)
+{
+    constexpr std::array<unsigned char, 15> lengths = {4, 5, 3, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 8, 8};
+    return lengths[code - 0xF0U];
+}
+
+}  // namespace
+
+void readWordPerfect6(std::string_view s, WordList& words)
+{
+    constexpr unsigned char extendedChar6 = 0xF0, undo = 0xF1, lineEnds = 0xD0, tabs = 0xE0;
+    int deleted = 0;  // open undo codes of deleted text
+    for (size_t i = documentArea(s); i < s.size();) {
+        unsigned char b = byteAt(s, i);
+        size_t next = i + 1;
+        if (b > 0x20 && b < 0x7F) {
+            if (deleted == 0)
+                words.text(b);
+        } else if (b >= 0xD0 && b <= 0xEF) {
+            if (size_t n = wp6GroupLength(s, i); n > 0) {
+                next = i + n;
+                if (b == lineEnds || b == tabs)
+                    words.end();
+            }
+        } else if (b >= 0xF0 && b <= 0xFE && i + wp6FixedLength(b) <= s.size() &&
+                   byteAt(s, i + wp6FixedLength(b) - 1) == b) {
+            next = i + wp6FixedLength(b);
+            if (b == undo && byteAt(s, i + 1) == 0)
+                ++deleted;
+            else if (b == undo && byteAt(s, i + 1) == 1 && deleted > 0)
+                --deleted;
+            else if (b == extendedChar6 && deleted == 0 && byteAt(s, i + 2) == 0)
+                words.text(byteAt(s, i + 1));
+            else if (b == extendedChar6 && deleted == 0)
+                words.end();
+        } else if (b != 0x00 && b != 0x7F && b != 0xFF && deleted == 0) {
+            // Word spaces, returns and the other one-byte functions, and the
+            // one-byte accented letters, whose glyphs end a word of the text.
+            words.end();
+        }
+        i = next;
+    }
+}
+
 void readWordStar(std::string_view s, WordList& words)
 {
     constexpr size_t ws5Header = 128;
@@ -268,7 +328,7 @@ std::optional<std::vector<uint64_t>> inputWords(std::string_view bytes, qz::Form
             readWordPerfect42(bytes, words);
         break;
     case qz::Format::ws: readWordStar(bytes, words); break;
-    case qz::Format::wp6: return std::nullopt;
+    case qz::Format::wp6: readWordPerfect6(bytes, words); break;
     }
     return words.take();
 }

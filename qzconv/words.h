@@ -92,8 +92,7 @@ private:
     size_t kept_ = 0;
 };
 
-// The words of a document's bytes, one reading for each format; none for a
-// format that has no reading of its own yet (WordPerfect 6).
+// The words of a document's bytes, one reading for each format.
 std::optional<std::vector<uint64_t>> inputWords(std::string_view bytes, qz::Format format);
 // WordPerfect 4.2: printable characters; control bytes and one-byte codes
 // dropped or taken as blanks; multi-byte codes skipped to their closing byte
@@ -103,6 +102,10 @@ void readWordPerfect42(std::string_view bytes, WordList& words);
 // Far-East variant, pairs of bytes); one-byte codes taken as blanks;
 // fixed-length and variable-length codes skipped whole.
 void readWordPerfect5(std::string_view bytes, WordList& words);
+// WordPerfect 6: the document area's ASCII characters, deleted text left
+// out; word spaces, one-byte functions and accented letters taken as
+// blanks; groups skipped by their size, fixed-length groups by their length.
+void readWordPerfect6(std::string_view bytes, WordList& words);
 // WordStar: up to the first ^Z, bit 7 cleared; dot-command lines and control
 // bytes dropped, line ends taken as blanks; the WordStar 5 header skipped.
 void readWordStar(std::string_view bytes, WordList& words);

@@ -119,7 +119,7 @@ struct CorpusDocument {
 std::vector<CorpusDocument> convertibleCorpus()
 {
     std::vector<CorpusDocument> docs;
-    for (const char* folder : {"wp42", "wp50", "ws"}) {
+    for (const char* folder : {"wp42", "wp50", "wp6", "ws"}) {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(corpus() / folder, ec)) {
             std::string doc = qztest::readFile(e.path());
