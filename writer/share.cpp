@@ -93,17 +93,25 @@ void Writer::placeText(char lead, std::string_view rest, char blank)
     }
     size_t at = r.line.size();
     r.line += rest;
-    // Sixteen bytes at a time, then the few left one by one.
+    // Sixteen bytes at a time, the last sixteen of the run taken again for
+    // the few left (a blank made twice is a blank); a run shorter than that
+    // one by one.
     constexpr size_t width = 16;
-    char* p = r.line.data() + at;
-    const char* end = r.line.data() + r.line.size();
-    for (; end - p >= static_cast<std::ptrdiff_t>(width); p += width) {
+    auto blanks = [blank](char* p) {
         Bytes16 x = load16(p);
         x = x == static_cast<uint8_t>(blank) ? Bytes16{} + ' ' : x;
         std::memcpy(p, &x, width);
+    };
+    if (rest.size() >= width) {
+        char* p = r.line.data() + at;
+        char* last = r.line.data() + r.line.size() - width;
+        for (; p < last; p += width)
+            blanks(p);
+        blanks(last);
+    } else {
+        for (char& c : std::span(r.line).subspan(at))
+            c = c == blank ? ' ' : c;
     }
-    for (; p < end; ++p)
-        *p = *p == blank ? ' ' : *p;
     r.pos += static_cast<int>(rest.size());
 }
 
