@@ -539,6 +539,27 @@ TEST(Cli, TheWordsInAndOutAreReported)
     EXPECT_EQ(r["words_kept"], 25);
 }
 
+// Folders are walked depth first, subfolders in the order of their names,
+// a folder's own documents before its subfolders', whatever order the
+// folder lists them in.
+TEST(Cli, SubfoldersAreWalkedInNameOrder)
+{
+    ScratchDir dir;
+    const Names folders{"m", "c", "x", "a/q", "a/b", "k", "e", "a"};
+    for (const std::string& f : folders) {
+        fs::create_directories("docs/" + f);
+        writeFile("docs/" + f + "/d.ws", wsDocument("w"));
+    }
+    writeFile("docs/top.ws", wsDocument("w"));
+    qzconvtest::Outcome o = qzconv("--list -r -j 1 docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::string expected;
+    for (const char* path : {"docs/top.ws", "docs/a/d.ws", "docs/a/b/d.ws", "docs/a/q/d.ws", "docs/c/d.ws",
+                             "docs/e/d.ws", "docs/k/d.ws", "docs/m/d.ws", "docs/x/d.ws"})
+        expected += std::string("ws\t7-bit text\t") + path + "\n";
+    EXPECT_EQ(o.out, expected);
+}
+
 // A complaint that names a code byte writes it as 0xDD in the report (with
 // the byte as a number), on the terminal and in the index page; perfconv
 // keeps its own message.
