@@ -77,6 +77,16 @@ void placeWords(Perfconv& s, int16_t lead)
     s.w.placeText(static_cast<char>(lead), run, static_cast<char>(wordSpace));
 }
 
+// Passes over the n bytes of a code that follow, at once where they lie in
+// the reader's buffer.
+void passOver(Perfconv& s, int n)
+{
+    if (s.readsTheBuffer() && s.inFile.buffered().size() >= static_cast<size_t>(n))
+        s.inFile.skip(static_cast<size_t>(n));
+    else
+        SkipBytes(s, n);
+}
+
 void undo6(Perfconv& s, uint8_t type)
 {
     int& deleted = s.t6.passage.deleted;
@@ -96,7 +106,7 @@ void doGroup6(Perfconv& s, uint8_t code)
         return;
     }
     const Group6& g = *group;
-    SkipBytes(s, g.size - 1);
+    passOver(s, g.size - 1);
     if (s.t6.passage.deleted > 0)
         return;
     switch (code) {
@@ -125,7 +135,7 @@ void doFixed6(Perfconv& s, uint8_t code)
         return;
     }
     const std::array<uint8_t, 8>& g = *group;
-    SkipBytes(s, fixedLength6(code) - 1);
+    passOver(s, fixedLength6(code) - 1);
     if (code == 0xF1) {
         undo6(s, g[1]);
         return;
