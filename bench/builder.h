@@ -92,6 +92,18 @@ private:
     int pageLines_ = 0;
 };
 
+// The WordPerfect 5 and 6 attribute number of a style (0 for plain text).
+inline uint8_t wpAttribute(Style s)
+{
+    switch (s) {
+    case Style::bold: return 12;
+    case Style::underline: return 14;
+    case Style::italic: return 8;
+    case Style::plain: break;
+    }
+    return 0;
+}
+
 // Text lines of 64 columns: the space between the default margins.
 constexpr int lineWidth = 64;
 

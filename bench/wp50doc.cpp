@@ -24,17 +24,6 @@ constexpr int indentColumn = 15;
 // subfunction and the code.
 constexpr unsigned trailerSize = 4;
 
-uint8_t attribute(Style s)
-{
-    switch (s) {
-    case Style::bold: return 12;
-    case Style::underline: return 14;
-    case Style::italic: return 8;
-    case Style::plain: break;
-    }
-    return 0;
-}
-
 class Wp50Doc {
 public:
     Wp50Doc(size_t target, uint32_t seed) : b_(target, seed) {}
@@ -135,7 +124,7 @@ private:
 
     void word(const Word& w)
     {
-        uint8_t a = attribute(w.style);
+        uint8_t a = wpAttribute(w.style);
         if (a)
             b_.put({0xC3, a, 0xC3});
         b_.put(w.text);

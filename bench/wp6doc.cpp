@@ -24,17 +24,6 @@ constexpr unsigned headSize = 16;
 constexpr unsigned indexEntrySize = 14;
 constexpr uint8_t textPacket = 0x08;
 
-uint8_t attribute(Style s)
-{
-    switch (s) {
-    case Style::bold: return 12;
-    case Style::underline: return 14;
-    case Style::italic: return 8;
-    case Style::plain: break;
-    }
-    return 0;
-}
-
 void le16(std::string& s, unsigned v)
 {
     s += static_cast<char>(v & 0xFF);
@@ -182,7 +171,7 @@ private:
 
     void word(const Word& w)
     {
-        uint8_t a = attribute(w.style);
+        uint8_t a = wpAttribute(w.style);
         if (a)
             b_.put({0xF2, a, 0xF2});
         b_.put(w.text);
@@ -198,8 +187,13 @@ private:
     {
         std::string number = std::to_string(++notes_);
         std::string shown = group(0xDA, 0x0E, "") + number + group(0xDA, 0x0F, "");
-        unsigned pid = packet(shown + words(" " + b_.prose.sentence()));
-        b_.put(group(0xD7, 0x00, "", {pid}) + shown + group(0xD7, 0x01, ""));
+        std::string text = shown;
+        text += static_cast<char>(wordSpace);
+        text += words(b_.prose.sentence());
+        unsigned pid = packet(text);
+        b_.put(group(0xD7, 0x00, "", {pid}));
+        b_.put(shown);
+        b_.put(group(0xD7, 0x01, ""));
     }
 
     // A page filled: a soft end of line at the page's end.

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
-#include <fcntl.h>
 
 #include "convert/drivers.h"
 
@@ -54,9 +53,8 @@ void LibraryEnds::openOutput(ConverterHost& host)
         host.outFile.createMemory();
         return;
     }
-    // The stream closes what it writes, so it writes a copy of the caller's
-    // descriptor, which stays open.
-    if (!host.outFile.adopt(fcntl(*out_.fd, F_DUPFD_CLOEXEC, 0)))
+    // The caller's descriptor stays open and the caller's.
+    if (!host.outFile.borrow(*out_.fd))
         host.croak("can't write", "output: " + std::error_code(errno, std::generic_category()).message());
 }
 

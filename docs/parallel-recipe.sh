@@ -22,7 +22,7 @@
 # Every host must see BASE and OUT at the same paths as this machine and
 # have qzconv on its PATH (or QZCONV names it). Running the same command
 # again converts what is missing or changed: qzconv leaves the outputs that
-# stand alone and keeps each one's earlier row (in REPORT.jobs/). The lists
+# stand alone and keeps each one's earlier row, however the list is cut. The lists
 # of the jobs, their reports, the job log (which host ran which) and their
 # messages are kept in REPORT.jobs/.
 set -eu
@@ -38,13 +38,44 @@ report=$5
 shift 5
 work=$report.jobs
 mkdir -p "$work/reports"
-rm -rf "$work/chunks"
-mkdir "$work/chunks"
+rm -rf "$work/chunks" "$work/reports.new"
+mkdir "$work/chunks" "$work/reports.new"
+
+# Perl that both steps below share: a JSON string of a report row back into
+# the bytes of the name; \udcXX stands for the byte XX of a name that is not
+# UTF-8.
+unjson='
+  sub unjson {
+    my ($s) = @_;
+    my %simple = ("\"" => "\"", "\\" => "\\", "/" => "/", b => "\b", f => "\f", n => "\n", r => "\r", t => "\t");
+    $s =~ s{\\u([dD][89abAB][0-9a-fA-F]{2})\\u([dD][c-fC-F][0-9a-fA-F]{2})}{
+      my $u = chr(0x10000 + ((hex($1) - 0xD800) << 10) + (hex($2) - 0xDC00)); utf8::encode($u); $u
+    }ge;
+    $s =~ s{\\(?:u([0-9a-fA-F]{4})|(.))}{
+      defined $2 ? $simple{$2} : do {
+        my $c = hex($1);
+        ($c >= 0xDC80 && $c <= 0xDCFF) ? chr($c - 0xDC00) : do { my $u = chr($c); utf8::encode($u); $u }
+      }
+    }ge;
+    return $s;
+  }
+'
 
 # The chunks: whole folders (in the order of their names, so that the same
-# list is cut the same way every time), about CHUNK documents each.
-perl -e '
-  my ($files, $hosts, $chunk, $dir) = @ARGV;
+# list is cut the same way every time), about CHUNK documents each. The rows
+# the earlier runs left (REPORT, then the jobs' reports, then what killed
+# jobs left in .partial files: the later the file, the later its rows) go to
+# the report of the chunk that now holds their document, so that each job
+# finds what is known of its documents however the list was cut before.
+perl -e "$unjson"'
+  my ($files, $hosts, $chunk, $dir, $report, $reports) = @ARGV;
+  my %earlier;
+  for my $file ($report, sort(glob("$reports/*.jsonl")), sort(glob("$reports/*.jsonl.partial"))) {
+    open(my $in, "<", $file) or next;
+    while (my $line = <$in>) {
+      $earlier{unjson($1)} = $line if $line =~ /\n\z/ && $line =~ /^\{"input":"((?:[^"\\]|\\.)*)"/;
+    }
+  }
   open(my $h, "<", $hosts) or die "parallel-recipe.sh: $hosts: $!\n";
   my $count = grep { /\S/ && !/^\s*#/ } <$h>;
   open(my $f, "<", $files) or die "parallel-recipe.sh: $files: $!\n";
@@ -60,16 +91,21 @@ perl -e '
   $count = 1 if $count < 1;
   $chunk = int(($total + $count - 1) / $count) if !$chunk;
   $chunk = 1 if $chunk < 1;
-  my ($n, $in, $out) = (0, 0, undef);
+  my ($n, $in, $out, $rows) = (0, 0, undef, undef);
   for my $folder (sort keys %folders) {
     if (!defined $out || $in >= $chunk) {
-      open($out, ">", sprintf("%s/%06d", $dir, $n++)) or die "parallel-recipe.sh: $dir: $!\n";
+      my $name = sprintf("%06d", $n++);
+      open($out, ">", "$dir/$name") or die "parallel-recipe.sh: $dir: $!\n";
+      open($rows, ">", "$reports.new/$name.jsonl") or die "parallel-recipe.sh: $reports.new: $!\n";
       $in = 0;
     }
     print $out map { "$_\0" } @{$folders{$folder}};
+    print $rows map { $earlier{$_} // () } @{$folders{$folder}};
     $in += @{$folders{$folder}};
   }
-' "$files" "$hosts" "${CHUNK:-0}" "$work/chunks"
+' "$files" "$hosts" "${CHUNK:-0}" "$work/chunks" "$report" "$work/reports"
+rm -rf "$work/reports"
+mv "$work/reports.new" "$work/reports"
 
 if [ -n "${QZCONV_JOBS:-}" ]; then
   set -- -j "$QZCONV_JOBS" "$@"
@@ -91,24 +127,8 @@ for chunk in "$work"/chunks/*; do
 done
 
 # Every document of the list reported exactly once, and what became of them.
-perl -e '
+perl -e "$unjson"'
   my ($files, $report) = @ARGV;
-  # A JSON string of the report back into the bytes of the name: \udcXX
-  # stands for the byte XX of a name that is not UTF-8.
-  sub unjson {
-    my ($s) = @_;
-    my %simple = ("\"" => "\"", "\\" => "\\", "/" => "/", b => "\b", f => "\f", n => "\n", r => "\r", t => "\t");
-    $s =~ s{\\u([dD][89abAB][0-9a-fA-F]{2})\\u([dD][c-fC-F][0-9a-fA-F]{2})}{
-      my $u = chr(0x10000 + ((hex($1) - 0xD800) << 10) + (hex($2) - 0xDC00)); utf8::encode($u); $u
-    }ge;
-    $s =~ s{\\(?:u([0-9a-fA-F]{4})|(.))}{
-      defined $2 ? $simple{$2} : do {
-        my $c = hex($1);
-        ($c >= 0xDC80 && $c <= 0xDCFF) ? chr($c - 0xDC00) : do { my $u = chr($c); utf8::encode($u); $u }
-      }
-    }ge;
-    return $s;
-  }
   my %listed;
   open(my $f, "<", $files) or die "parallel-recipe.sh: $files: $!\n";
   { local $/ = "\0"; while (my $n = <$f>) { chomp $n; $listed{$n} = 0 if $n ne ""; } }

@@ -90,4 +90,43 @@ public:
     virtual void abandon(ConverterHost& host) { (void)host; }
 };
 
+// A program's ends: the files named on its command line. The output,
+// opened without being emptied, is emptied once every check has passed,
+// and emptied again when the run fails.
+class NamedFileEnds : public RunEnds {
+public:
+    void begin(ConverterHost& host) override { host.emptyOutput(); }
+    void abandon(ConverterHost& host) override { host.outFile.discard(); }
+};
+
+// The frame of a run sequence: steps opens, translates and assembles; then
+// the closing line of complaints not shown is written and the document
+// returned when it was kept in memory. A fatal error has ends abandon the
+// output and goes on to the caller.
+template <typename Steps>
+std::string runSequence(ConverterHost& host, RunEnds& ends, Steps steps)
+{
+    try {
+        steps();
+        host.complaints.close(host.err);
+        return host.outFile.takeMemory();
+    } catch (const Fatal&) {
+        ends.abandon(host);
+        throw;
+    }
+}
+
+// A program's exit status: 0 when run finishes, else the status its fatal
+// error or usage text carries.
+template <typename Run>
+int exitStatusOf(Run run)
+{
+    try {
+        run();
+        return 0;
+    } catch (const Fatal& fatal) {
+        return fatal.status;
+    }
+}
+
 }  // namespace qz

@@ -1,6 +1,11 @@
 #include "io/descriptors.h"
 
+#include <array>
+#include <cstdio>
+#include <iostream>
+
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace qz {
@@ -16,6 +21,17 @@ bool openClosedStandardDescriptors()
         if (fd > 2)
             return close(fd) == 0;
     }
+}
+
+bool startConverter()
+{
+    mallopt(M_TOP_PAD, 1 << 20);
+    if (!openClosedStandardDescriptors())
+        return false;
+    static std::array<char, 1 << 16> errBuffer;
+    std::setvbuf(stderr, errBuffer.data(), _IOFBF, errBuffer.size());
+    std::cerr.unsetf(std::ios::unitbuf);
+    return true;
 }
 
 }  // namespace qz

@@ -9,4 +9,14 @@ namespace qz {
 // when one of them cannot be opened so.
 bool openClosedStandardDescriptors();
 
+// The start of a converter program: the heap grown a megabyte at a time, so
+// that the buffers of a run take one request to the system, not one each;
+// the standard descriptors opened (openClosedStandardDescriptors, whose
+// answer it gives); and messages gathered in a large buffer of standard
+// error's own and written in blocks (and whatever is left when the program
+// ends), as a damaged document can draw a complaint from every byte. A
+// stream given its buffer asks the system nothing (a stat and a terminal
+// query) before its first write.
+bool startConverter();
+
 }  // namespace qz

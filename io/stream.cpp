@@ -233,10 +233,10 @@ Descriptor anonymousFile()
 
 }  // namespace
 
-bool Descriptor::reset(int fd)
+bool Descriptor::reset()
 {
-    int old = std::exchange(fd_, fd);
-    return old < 0 || ::close(old) == 0;
+    int old = std::exchange(fd_, -1);
+    return old < 0 || !owned_ || ::close(old) == 0;
 }
 
 bool TextStream::opened(Descriptor f)
@@ -275,6 +275,15 @@ bool TextStream::adopt(int fd)
     file_.reset();
     kept_ = false;
     return opened(Descriptor(fd));
+}
+
+bool TextStream::borrow(int fd)
+{
+    file_.reset();
+    kept_ = false;
+    if (fd < 0)
+        errno = EBADF;
+    return opened(Descriptor(fd, false));
 }
 
 bool TextStream::adoptNew(int fd)

@@ -34,16 +34,19 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// An open file descriptor, closed when it goes away.
+// An open file descriptor, closed when it goes away unless it is borrowed
+// (its owner closes it).
 class Descriptor {
 public:
     Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd, bool owned = true) : fd_(fd), owned_(owned) {}
     ~Descriptor() { reset(); }
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)), owned_(other.owned_) {}
     Descriptor& operator=(Descriptor&& other) noexcept
     {
-        reset(other.release());
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        owned_ = other.owned_;
         return *this;
     }
     Descriptor(const Descriptor&) = delete;
@@ -51,12 +54,13 @@ public:
 
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
-    int release() { return std::exchange(fd_, -1); }
-    // Closes the descriptor held, if any, and holds fd; false when the close failed.
-    bool reset(int fd = -1);
+    // Closes the descriptor held, if it owns one, and holds none; false when
+    // the close failed.
+    bool reset();
 
 private:
     int fd_ = -1;
+    bool owned_ = true;
 };
 
 // The most bytes any one stream of a conversion may hold, shared by the
@@ -247,6 +251,9 @@ public:
     // Takes over an open descriptor, closed with the stream; false when fd
     // is not one (below 0).
     bool adopt(int fd);
+    // Writes to an open descriptor that stays its caller's: the stream
+    // never closes it.
+    bool borrow(int fd);
     // Takes over the descriptor of a file just created, for writing and
     // reading back: it holds nothing until the stream hands it bytes.
     bool adoptNew(int fd);

@@ -31,7 +31,7 @@ Perfconv::Perfconv(const RunEnv& env, const Options& o)
 std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends)
 {
     Perfconv s(env, opt);
-    try {
+    return qz::runSequence(s, ends, [&] {
         ends.openInput(s);
         if (!opt.otherWordPerfectAs50)
             refuseOtherVersions(s);
@@ -41,24 +41,16 @@ std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& 
         translate(s);
         s.checkInput();
         mergeFiles(s);
-        s.complaints.close(s.err);
-        return s.outFile.takeMemory();
-    } catch (const qz::Fatal&) {
-        ends.abandon(s);
-        throw;
-    }
+    });
 }
 
 int run(std::vector<std::string> args, const RunEnv& env)
 {
-    try {
+    return qz::exitStatusOf([&] {
         Options opt = commandLine(args, env.err);
         FileEnds ends(args[1], args[2]);
         convertDocument(env, opt, ends);
-        return 0;
-    } catch (const qz::Fatal& fatal) {
-        return fatal.status;
-    }
+    });
 }
 
 }  // namespace perfconv

@@ -136,15 +136,12 @@ void banner(std::ostream& err);
 [[noreturn]] void usage(std::ostream& err, Options opt);
 
 // The program's ends: the input and the output files named on the command
-// line. The output is emptied only once every check has passed, and
-// emptied again when the run fails.
-class FileEnds final : public qz::RunEnds {
+// line.
+class FileEnds final : public qz::NamedFileEnds {
 public:
     FileEnds(std::string in, std::string out) : in_(std::move(in)), out_(std::move(out)) {}
     void openInput(qz::ConverterHost& host) override;
     void openOutput(qz::ConverterHost& host) override;
-    void begin(qz::ConverterHost& host) override { host.emptyOutput(); }
-    void abandon(qz::ConverterHost& host) override { host.outFile.discard(); }
 
 private:
     std::string in_;

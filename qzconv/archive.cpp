@@ -15,9 +15,6 @@ namespace {
 
 // Detection looks at no more of a document than this.
 constexpr size_t detectionPrefix = size_t{64} * 1024;
-// The bytes of documents kept between their detection and their conversion
-// at most, over all folders of a run.
-constexpr size_t keptBytesMost = size_t{64} << 20;
 
 // Documents a task takes in turn. Each new output takes its folder's lock,
 // so the threads are best spread over several folders at once: a folder's
@@ -120,7 +117,7 @@ int ArchiveRun::execute()
     if (!c_.quiet && !c_.list)
         console_.message(summaryLine(tally_) + (interrupted ? " (interrupted)" : ""));
     if (!reported) {
-        console_.message("qzconv: cannot write the report " + c_.reportFile.value_or(""));
+        console_.message("qzconv: " + c_.reportFile.value_or("") + ": cannot write the report");
         return interrupted ? 130 : 2;
     }
     return exitStatus(tally_, c_.strict, interrupted);
@@ -164,29 +161,6 @@ void ArchiveRun::detectOne(FolderJob& job, size_t i)
     s.kind = d.kind;
     s.detail = std::move(d.detail);
     s.status = head.status;
-    // A small document read whole here is not read again to be converted.
-    bool whole = head.bytes.size() == static_cast<size_t>(head.status.st_size);
-    if (whole && !c_.list && qz::formatFor(s.kind) && keepBytes(head.bytes.size()))
-        s.bytes = std::move(head.bytes);
-}
-
-bool ArchiveRun::keepBytes(size_t n)
-{
-    size_t now = kept_.load();
-    do {
-        if (now + n > keptBytesMost)
-            return false;
-    } while (!kept_.compare_exchange_weak(now, now + n));
-    return true;
-}
-
-std::optional<std::string> ArchiveRun::takeKept(Sorting& s)
-{
-    std::optional<std::string> kept = std::move(s.bytes);
-    s.bytes.reset();
-    if (kept)
-        kept_ -= kept->size();
-    return kept;
 }
 
 void ArchiveRun::listOne(const FileEntry& file, const Sorting& s)
@@ -245,7 +219,6 @@ void ArchiveRun::nameFolder(const std::shared_ptr<FolderJob>& job)
             work.emplace_back(i, std::move(outNames[k]));
             continue;
         }
-        takeKept(job->sorted[i]);
         DocRecord r = recordOf(files[i], job->sorted[i]);
         r.status = job->out.isOpen() ? DocStatus::refused : DocStatus::failed;
         r.error = job->out.isOpen() ? "another input of the run has the same output name" : error;

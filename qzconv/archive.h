@@ -37,9 +37,6 @@ struct Sorting {
     std::string detail;
     std::string error;  // the file could not be read
     std::optional<struct stat> status;  // the file as detection found it
-    // The whole file, when detection read all of it and the run had room to
-    // keep it: the conversion then takes it from here, not from the file.
-    std::optional<std::string> bytes;
 };
 
 // A document's record as detection left it.
@@ -70,35 +67,26 @@ private:
     void detectOne(FolderJob& job, size_t i);
     void nameFolder(const std::shared_ptr<FolderJob>& job);
     void convertOne(FolderJob& job, size_t i, const std::string& name);
-    // Converts the document at path, or the bytes its detection kept, into
-    // the descriptor fd. bytes is set to the document's bytes where they
-    // were held whole (kept, or read into `read`), else left empty.
+    // Converts the document at path into the descriptor fd. bytes is set
+    // to the document's bytes where they were read whole (into `read`),
+    // else left empty.
     qz::Result convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
-                               const std::optional<std::string>& kept, std::string& read,
-                               std::string_view& bytes) const;
+                               std::string& read, std::string_view& bytes) const;
     // The self-check of a converted document into the record, for the
     // input's bytes (none for a document too large to be read whole) and
     // the output document.
     void checkWords(DocRecord& r, std::string_view bytes, qz::Format format, std::string_view document) const;
-    // Takes room for n bytes of documents kept between their detection and
-    // their conversion, unless the run keeps as many as it may already.
-    bool keepBytes(size_t n);
-    // Takes the bytes kept for a document out of its sorting, and gives
-    // their room back.
-    std::optional<std::string> takeKept(Sorting& s);
     // Whether an earlier file or an input stands where the output would go;
     // sets the record's status if so. An earlier output of an input that
     // changed since does not block: update is set, and it is replaced.
     bool outputBlocked(const FolderJob& job, const FileEntry& file, const std::string& name, const struct stat& input,
                        DocRecord& r, bool& update);
-    // Converts the document at file (or the bytes its detection kept)
-    // straight into its output's temporary file, gives it its name
-    // (replacing what stands there, with replace) and sets the record's
-    // status (result the conversion's); false when the run is being
-    // interrupted and the document is not reported.
+    // Converts the document at file straight into its output's temporary
+    // file, gives it its name (replacing what stands there, with replace)
+    // and sets the record's status (result the conversion's); false when the
+    // run is being interrupted and the document is not reported.
     bool convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                     qz::Result& result, qz::Format format, const struct stat& input, bool replace,
-                     const std::optional<std::string>& kept);
+                     qz::Result& result, qz::Format format, const struct stat& input, bool replace);
     // Writes the output's web page beside it (--preview), under the same
     // rules as the output.
     void writePreview(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
@@ -130,8 +118,6 @@ private:
     Tally tally_;
     std::optional<IndexPage> index_;
     Admission admission_;
-    // The bytes of the documents kept since their detection.
-    std::atomic<size_t> kept_ = 0;
     WorkPool pool_;
 };
 

@@ -101,8 +101,6 @@ std::optional<std::string> readBack(int fd, uint64_t size, std::string& why)
 void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
 {
     const Sorting& sorting = job.sorted[i];
-    // The document's bytes, if detection kept them, are this task's now.
-    std::optional<std::string> kept = takeKept(job.sorted[i]);
     if (stop_.load())
         return;
     auto start = std::chrono::steady_clock::now();
@@ -126,7 +124,7 @@ void ArchiveRun::convertOne(FolderJob& job, size_t i, const std::string& name)
         } else {
             r.bytesIn = static_cast<uint64_t>(in.st_size);
             r.mtimeInNs = mtimeNs(in);
-            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update, kept);
+            done = convertInto(job, file, name, r, result, *qz::formatFor(sorting.kind), in, c_.force || update);
             if (update && (r.status == DocStatus::converted || r.status == DocStatus::convertedWithComplaints))
                 r.status = DocStatus::updated;
         }
@@ -147,15 +145,10 @@ void ArchiveRun::addChecksums(const FolderJob& job, const FileEntry& file, const
 }
 
 qz::Result ArchiveRun::convertDocument(const std::string& path, qz::Format format, const struct stat& in, int fd,
-                                       const std::optional<std::string>& kept, std::string& read,
-                                       std::string_view& bytes) const
+                                       std::string& read, std::string_view& bytes) const
 {
     qz::Options options = withDeadline(settings_.options, c_.timeoutSeconds);
     auto size = static_cast<size_t>(in.st_size);
-    if (kept && kept->size() == size) {
-        bytes = *kept;
-        return qz::convertTo(bytes, format, fd, options);
-    }
     // A large document is read by the library through its buffer, so that it
     // is not held twice; a small one is read here in one go, which takes
     // fewer calls to the system.
@@ -190,8 +183,7 @@ void ArchiveRun::checkWords(DocRecord& r, std::string_view bytes, qz::Format for
 }
 
 bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const std::string& name, DocRecord& r,
-                             qz::Result& result, qz::Format format, const struct stat& input, bool replace,
-                             const std::optional<std::string>& kept)
+                             qz::Result& result, qz::Format format, const struct stat& input, bool replace)
 {
     bool converted = false;
     uint64_t written = 0;
@@ -200,7 +192,7 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
     auto fill = [&](int fd) {
         std::string read;
         std::string_view bytes;
-        result = convertDocument(file.path, format, input, fd, kept, read, bytes);
+        result = convertDocument(file.path, format, input, fd, read, bytes);
         converted = true;
         struct stat st {};
         if (result.status == qz::Status::failed || fstat(fd, &st) != 0)
@@ -208,13 +200,17 @@ bool ArchiveRun::convertInto(const FolderJob& job, const FileEntry& file, const 
         written = static_cast<uint64_t>(st.st_size);
         if (c_.preview)
             document = readBack(fd, written, previewError);
-        // The output is open for writing only; it is read again by its
-        // descriptor's name. One that grew past selfCheckLimit from a
-        // document read whole is no real document's: it is not mapped.
-        if (document)
+        // The output is read back through its descriptor: in one read where
+        // it is no larger than a preview, else mapped. One that grew past
+        // selfCheckLimit from a document read whole is no real document's:
+        // it is not read.
+        if (document) {
             checkWords(r, bytes, format, *document);
-        else if (!bytes.empty() && written <= selfCheckLimit)
-            checkWords(r, bytes, format, MappedFile("/proc/self/fd/" + std::to_string(fd)).bytes());
+        } else if (!bytes.empty() && written <= selfCheckLimit) {
+            std::string why;
+            std::optional<std::string> back = readBack(fd, written, why);
+            checkWords(r, bytes, format, back ? std::string_view(*back) : MappedFile(fd).bytes());
+        }
         return true;
     };
     // Memory running out while this document is read or checked fails this

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "qzconv/index_look.h"
-#include "qzconv/json.h"
+#include "text/html.h"
 
 namespace qzconv {
 
@@ -24,7 +24,7 @@ std::string pageHead(const std::string& summary)
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<title>Converted documents</title>\n<style>\n" +
            std::string(indexStyle()) + "</style>\n</head>\n<body>\n<h1>Converted documents</h1>\n<p>" +
-           htmlText(summary) + "</p>\n";
+           qz::htmlText(summary) + "</p>\n";
 }
 
 // A bar for each status the run met, its length by its share of the
@@ -51,16 +51,16 @@ constexpr const char* pageTail = "</tbody>\n</table>\n";
 std::string link(const std::string& path, const std::string& from)
 {
     std::string rel = relativeTo(path, from);
-    return "<a href=\"" + hrefOf(rel) + "\">" + htmlText(rel) + "</a>";
+    return "<a href=\"" + hrefOf(rel) + "\">" + qz::htmlText(rel) + "</a>";
 }
 
 std::string complaintsCell(const DocRecord& r)
 {
     std::string cell = std::to_string(r.complaintCount);
     for (const ReportedComplaint& k : r.firstComplaints)
-        cell += "<br>" + htmlText(k.text) + " (row " + std::to_string(k.row) + ", page " + std::to_string(k.page) + ")";
+        cell += "<br>" + qz::htmlText(k.text) + " (row " + std::to_string(k.row) + ", page " + std::to_string(k.page) + ")";
     if (!r.error.empty())
-        cell += "<br>" + htmlText(r.error);
+        cell += "<br>" + qz::htmlText(r.error);
     return cell;
 }
 
@@ -82,7 +82,7 @@ std::string rowOf(const DocRecord& r, const std::string& outDir)
 {
     std::string status(statusName(r.status));
     std::string row = "<tr data-status=\"" + status + "\"><td>" + link(r.input, outDir) +
-                      "</td><td>" + htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" +
+                      "</td><td>" + qz::htmlText(r.format + (r.detail.empty() ? "" : " " + r.detail)) + "</td><td>" +
                       status + "</td><td class=\"n\" data-value=\"" + std::to_string(r.complaintCount) + "\">" +
                       complaintsCell(r) + "</td>" + wordsCell(r) + "<td>";
     if (r.output && factsOf(r.status).output != Output::none)
@@ -106,32 +106,6 @@ bool copyRows(FILE* rows, int fd)
 }
 
 }  // namespace
-
-std::string htmlText(std::string_view s)
-{
-    std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t n = utf8SequenceLength(s.substr(i));
-        char c = s[i];
-        if (n == 0)
-            out += "\xEF\xBF\xBD";
-        else if (n > 1)
-            out.append(s.substr(i, n));
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-        i += n > 0 ? n : 1;
-    }
-    return out;
-}
 
 std::string hrefOf(std::string_view path)
 {

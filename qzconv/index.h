@@ -38,8 +38,6 @@ private:
     size_t rowCount_ = 0;
 };
 
-// Text escaped for HTML; bytes that are not UTF-8 become U+FFFD.
-std::string htmlText(std::string_view s);
 // A path as a relative link: each byte but letters, digits, "-._~/" as %XX.
 std::string hrefOf(std::string_view path);
 // The path `to` (as the run names it) relative to the folder `from`.

@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "qzconv/json.h"
 #include "qzconv/previous.h"
+#include "text/json.h"
 
 namespace qzconv {
 
@@ -42,7 +42,7 @@ bool ArchiveRun::outputBlocked(const FolderJob& job, const FileEntry& file, cons
     }
     if (standing.occupant == Occupant::earlierFile && !c_.force) {
         std::string key;
-        appendJsonString(key, r.input);
+        qz::appendJsonString(key, r.input);
         const KnownRow* known = earlier_ != nullptr ? earlier_->find(key) : nullptr;
         struct stat output {};
         Rerun rerun = Rerun::keep;

@@ -46,7 +46,7 @@ void ArchiveRun::writeIndex()
     if (w.result == WriteResult::exists && !c_.quiet)
         console_.message("qzconv: " + shownName(path, errTerminal_) + " exists already; --force replaces it");
     else if (w.result == WriteResult::failed)
-        console_.message("qzconv: cannot write " + shownName(path, errTerminal_) + ": " + w.error);
+        console_.message("qzconv: " + shownName(path, errTerminal_) + ": cannot write: " + w.error);
 }
 
 }  // namespace qzconv

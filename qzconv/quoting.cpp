@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "qzconv/json.h"
+#include "text/utf8.h"
 
 namespace qzconv {
 
@@ -58,7 +58,7 @@ std::string shellQuoted(std::string_view name)
         open = inside;
     };
     while (!name.empty()) {
-        size_t n = utf8SequenceLength(name);
+        size_t n = qz::utf8SequenceLength(name);
         auto c = static_cast<unsigned char>(name[0]);
         if (n == 0 || c < 0x20 || c == 0x7F || isC1(name.substr(0, n))) {
             quote(false);

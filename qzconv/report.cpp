@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "qzconv/json.h"
 #include "qzconv/output.h"
 #include "qzconv/version.h"
+#include "text/json.h"
 
 namespace qzconv {
 
@@ -16,21 +16,21 @@ void appendField(std::string& out, std::string_view key)
 {
     if (out.size() > 1)
         out += ',';
-    appendJsonString(out, key);
+    qz::appendJsonString(out, key);
     out += ':';
 }
 
 void appendString(std::string& out, std::string_view key, std::string_view value)
 {
     appendField(out, key);
-    appendJsonString(out, value);
+    qz::appendJsonString(out, value);
 }
 
 void appendOptional(std::string& out, std::string_view key, const std::optional<std::string>& value)
 {
     appendField(out, key);
     if (value)
-        appendJsonString(out, *value);
+        qz::appendJsonString(out, *value);
     else
         out += "null";
 }
@@ -49,7 +49,7 @@ void appendComplaints(std::string& out, const std::vector<ReportedComplaint>& co
         if (i > 0)
             out += ',';
         out += "{\"text\":";
-        appendJsonString(out, complaints[i].text);
+        qz::appendJsonString(out, complaints[i].text);
         out += ",\"row\":" + std::to_string(complaints[i].row);
         out += ",\"page\":" + std::to_string(complaints[i].page);
         if (complaints[i].code)

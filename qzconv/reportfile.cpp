@@ -68,7 +68,7 @@ bool readReport(const std::string& path, std::string& text, std::ostream& err)
         return true;
     InputFile in = readInput(path);
     if (!in.ok) {
-        err << "qzconv: cannot read the earlier report " << path << ": " << in.error << '\n';
+        err << "qzconv: " << path << ": cannot read the earlier report: " << in.error << '\n';
         return false;
     }
     text = std::move(in.bytes);
@@ -100,7 +100,7 @@ std::unique_ptr<ReportFile> ReportFile::open(const std::string& path, const RunI
     std::string partial = partialName(path);
     int fd = ::open(partial.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        err << "qzconv: cannot write the report " << partial << ": " << std::strerror(errno) << '\n';
+        err << "qzconv: " << partial << ": cannot write the report: " << std::strerror(errno) << '\n';
         return nullptr;
     }
     std::unique_ptr<ReportFile> report(new ReportFile(path, fd));
@@ -121,7 +121,7 @@ bool ReportFile::takeEarlier(std::ostream& err)
     if (!readReport(path_, reportText, err))
         return false;
     if (!readAll(fd_, partialText)) {
-        err << "qzconv: cannot read " << partial << ": " << std::strerror(errno) << '\n';
+        err << "qzconv: " << partial << ": cannot read: " << std::strerror(errno) << '\n';
         return false;
     }
     earlier_.take(reportText);
@@ -142,12 +142,12 @@ bool ReportFile::takeEarlier(std::ostream& err)
                                                         temps, stop)
                                       : WriteOutcome{WriteResult::failed, error};
         if (w.result != WriteResult::written) {
-            err << "qzconv: cannot take the rows of " << partial << " into " << path_ << ": " << w.error << '\n';
+            err << "qzconv: " << path_ << ": cannot take in the rows of " << partial << ": " << w.error << '\n';
             return false;
         }
     }
     if (ftruncate(fd_, 0) != 0) {
-        err << "qzconv: cannot write the report " << partial << ": " << std::strerror(errno) << '\n';
+        err << "qzconv: " << partial << ": cannot write the report: " << std::strerror(errno) << '\n';
         return false;
     }
     return true;
@@ -161,7 +161,7 @@ bool ReportFile::finish(bool whole, std::ostream& err)
         return true;
     }
     if (fsync(fd_) != 0 || rename(partial.c_str(), path_.c_str()) != 0) {
-        err << "qzconv: cannot write the report " << path_ << ": " << std::strerror(errno) << '\n';
+        err << "qzconv: " << path_ << ": cannot write the report: " << std::strerror(errno) << '\n';
         return false;
     }
     return true;

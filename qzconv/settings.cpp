@@ -20,7 +20,7 @@ std::optional<ConversionSettings> conversionSettings(const Config& c, std::ostre
     if (c.trickFile) {
         InputFile trick = readInput(*c.trickFile);
         if (!trick.ok) {
-            err << "qzconv: cannot read the trick macro file " << *c.trickFile << ": " << trick.error << '\n';
+            err << "qzconv: " << *c.trickFile << ": cannot read the trick macro file: " << trick.error << '\n';
             return std::nullopt;
         }
         s.options.trickMacros = std::move(trick.bytes);

@@ -113,6 +113,19 @@ std::optional<std::string> Walker::mirrorBelowBase(const std::string& folder, co
     return below;
 }
 
+bool Walker::claimMirror(const std::string& mirror, const Key& folder, const std::string& who)
+{
+    if (!base_)
+        return true;
+    auto [owner, fresh] = mirrorOwners_.emplace(mirror, folder);
+    if (!fresh && owner->second != folder) {
+        handlers_.problem(who, "another folder's outputs go to the same output folder (" +
+                                   (mirror.empty() ? std::string(".") : mirror) + ")");
+        return false;
+    }
+    return true;
+}
+
 void Walker::walk(const std::vector<std::string>& arguments, size_t listedFrom)
 {
     std::vector<const std::string*> trees;
@@ -169,6 +182,8 @@ void Walker::addFileArgument(const std::string& path, dev_t dev, ino_t ino, bool
         handlers_.problem(path, std::strerror(errno));
         return;
     }
+    if (!claimMirror(*mirror, folderKey, path))
+        return;
     auto [at, fresh] = namedIndex_.emplace(folderKey, namedFiles_.size());
     if (fresh) {
         Folder f;
@@ -262,6 +277,10 @@ void Walker::listFolder(const Pending& folder, std::vector<Pending>& stack)
             handlers_.skipped(folder.path, "a symbolic link to a folder walked under another name");
         else
             handlers_.passed(folder.path, "a folder visited before");
+        return;
+    }
+    if (!claimMirror(folder.mirror, key, folder.path)) {
+        close(fd);
         return;
     }
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));

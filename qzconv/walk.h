@@ -93,6 +93,10 @@ private:
     // The mirror of a folder below the base; none, a problem told, when it
     // lies elsewhere.
     std::optional<std::string> mirrorBelowBase(const std::string& folder, const std::string& who);
+    // With a base, whether the folder may write into its mirror: not when
+    // another folder does (two paths that read alike, a ".." after a link);
+    // a problem told for who if not.
+    bool claimMirror(const std::string& mirror, const Key& folder, const std::string& who);
     // Sorts an entry of a folder that is neither a regular file nor a
     // folder by what it is; a link is followed where follow_ allows.
     void sortOther(const Pending& folder, int fd, const std::string& name, const struct stat& est, Folder& listing,
@@ -109,6 +113,7 @@ private:
     std::vector<Pending> linked_;
     std::optional<std::string> base_;  // absolute
     std::string cwd_;
+    std::map<std::string, Key> mirrorOwners_;  // with a base: the folder that writes each mirror
     WalkHandlers handlers_;
     std::set<Key> visited_;
     // Files named on the command line, by the folder they lie in, in the

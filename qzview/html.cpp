@@ -13,6 +13,7 @@
 #include "qzview/row.h"
 #include "qzview/sections.h"
 #include "qzview/views.h"
+#include "text/html.h"
 
 namespace qzview {
 
@@ -34,7 +35,7 @@ struct PageState {
 // reference; a mark with nothing to reach is shown without a link.
 void appendNoteMark(std::string& out, const Piece& p, bool inNote, PageState& page)
 {
-    std::string id = escaped(std::string(1, p.id));
+    std::string id = qz::htmlEscaped(std::string(1, p.id));
     if (inNote ? !page.anchoredRefs.count(p.id) : !page.notes.count(p.id)) {
         out += "<span class=\"ref\">" + id + "</span>";
         return;
@@ -160,9 +161,9 @@ std::string sectionHeading(const Section& s)
 {
     switch (s.kind) {
     case SectionKind::Main: return "Main text";
-    case SectionKind::Header: return "Header, page selector " + escaped(std::string(1, s.label));
-    case SectionKind::Footer: return "Footer, page selector " + escaped(std::string(1, s.label));
-    case SectionKind::Note: return "Note " + escaped(std::string(1, s.label));
+    case SectionKind::Header: return "Header, page selector " + qz::htmlEscaped(std::string(1, s.label));
+    case SectionKind::Footer: return "Footer, page selector " + qz::htmlEscaped(std::string(1, s.label));
+    case SectionKind::Note: return "Note " + qz::htmlEscaped(std::string(1, s.label));
     case SectionKind::Separator: return "Note separator";
     }
     return {};

@@ -1,5 +1,5 @@
 #pragma once
-// What both views of the web page share: escaping, runs of text in their
+// What both views of the web page share (escaping is text/html.h's): runs of text in their
 // font slot, unreadable places, the page's frame and the document header.
 
 #include <string>
@@ -9,13 +9,6 @@
 #include "qzview/render.h"
 
 namespace qzview {
-
-void appendEscaped(std::string& out, std::string_view s);
-std::string escaped(std::string_view s);
-
-// Text from outside the rows (the title, the document header) escaped,
-// with every byte that is not part of well-formed text shown as U+FFFD.
-std::string cleaned(std::string_view s);
 
 // A run of text in one font slot, with the slot's style.
 void appendTextRun(std::string& out, char slot, std::string_view text);

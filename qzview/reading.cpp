@@ -17,6 +17,7 @@
 #include "qzview/row.h"
 #include "qzview/sections.h"
 #include "qzview/views.h"
+#include "text/html.h"
 
 namespace qzview {
 
@@ -298,7 +299,7 @@ public:
 private:
     void noteMark(char id, bool raise)
     {
-        std::string shown = escaped(std::string(1, id));
+        std::string shown = qz::htmlEscaped(std::string(1, id));
         std::string mark = "<span class=\"ref\">" + shown + "</span>";
         if (context_.kind == Context::text) {
             int k = ++links_.marksSeen[id];
@@ -538,7 +539,7 @@ void appendNote(std::string& out, NoteSection& n, bool referred, NoteLinks& link
     out += "<div class=\"note\" id=\"" + anchorId("note", n.section->label, n.occurrence) + "\">";
     if (referred && !context.backLinkMade)
         out += "<a class=\"ref\" href=\"#" + anchorId("ref", n.section->label, n.occurrence) +
-               "\" title=\"back to the text\">" + escaped(std::string(1, n.section->label)) + "</a>";
+               "\" title=\"back to the text\">" + qz::htmlEscaped(std::string(1, n.section->label)) + "</a>";
     out += body + "</div>\n";
 }
 

@@ -1,29 +1,17 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
-#include <malloc.h>
 
 #include "io/descriptors.h"
 #include "starconv/starconv.h"
 
 int main(int argc, char** argv)
 {
-    // The heap grows a megabyte at a time: the buffers of a run then take
-    // one request to the system, not one each.
-    mallopt(M_TOP_PAD, 1 << 20);
-    if (!qz::openClosedStandardDescriptors())
+    if (!qz::startConverter())
         return 2;
-    // Messages are gathered and written in blocks (and whatever is left when
-    // the program ends): a damaged document can draw a complaint from every
-    // byte, and a write for each piece of each message would take longer
-    // than the conversion. What is gathered goes out before anything is
-    // written to standard output, which goes out at once, so the two keep
-    // their order.
-    // The streams get buffers of their own, so that none asks the system
-    // what it writes to (a stat and a terminal query) before its first write.
-    static std::array<char, 1 << 16> errBuffer;
-    std::setvbuf(stderr, errBuffer.data(), _IOFBF, errBuffer.size());
-    std::cerr.unsetf(std::ios::unitbuf);
+    // What standard error gathered goes out before anything is written to
+    // standard output, which goes out at once, so the two keep their order.
+    // Standard output has a buffer of its own, as standard error does.
     std::cerr.tie(nullptr);
     std::cout.tie(&std::cerr);
     static std::array<char, 1 << 12> outBuffer;

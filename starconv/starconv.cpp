@@ -149,7 +149,7 @@ std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& 
 {
     Starconv s(env);
     s.Ssmallset = opt.Ssmallset;
-    try {
+    return qz::runSequence(s, ends, [&] {
         ends.openInput(s);
         ends.openOutput(s);
         ws_initVars(s);
@@ -161,24 +161,16 @@ std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& 
             wstricktran(s, opt);
         s.checkInput();
         ws_mergeFiles(s);
-        s.complaints.close(s.err);
-        return s.outFile.takeMemory();
-    } catch (const qz::Fatal&) {
-        ends.abandon(s);
-        throw;
-    }
+    });
 }
 
 int run(std::vector<std::string> args, const RunEnv& env)
 {
-    try {
+    return qz::exitStatusOf([&] {
         Options opt = commandLine(args, env.err);
         FileEnds ends(args[1], opt);
         convertDocument(env, opt, ends);
-        return 0;
-    } catch (const qz::Fatal& fatal) {
-        return fatal.status;
-    }
+    });
 }
 
 }  // namespace starconv

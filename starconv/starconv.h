@@ -176,15 +176,12 @@ Options optionsOf(const qz::Options& options);
 std::string convertDocument(const RunEnv& env, const Options& opt, qz::RunEnds& ends);
 
 // The program's ends: the document named on the command line, and the
-// output named after it. The output is emptied only once every check has
-// passed, and emptied again when the run fails.
-class FileEnds final : public qz::RunEnds {
+// output named after it.
+class FileEnds final : public qz::NamedFileEnds {
 public:
     FileEnds(std::string document, const Options& opt) : document_(std::move(document)), opt_(opt) {}
     void openInput(qz::ConverterHost& host) override;
     void openOutput(qz::ConverterHost& host) override;
-    void begin(qz::ConverterHost& host) override { host.emptyOutput(); }
-    void abandon(qz::ConverterHost& host) override { host.outFile.discard(); }
 
 private:
     std::string document_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "io/bytes16.h"
 #include "writer/writer.h"
 
 namespace qz {
@@ -92,8 +93,28 @@ void Writer::placeText(char lead, std::string_view rest, char blank)
     }
     size_t at = r.line.size();
     r.line += rest;
-    for (char& c : std::span(r.line).subspan(at))
-        c = c == blank ? ' ' : c;
+    // Sixteen bytes at a time, the last sixteen of the run taken again for
+    // the few left (a blank made twice is a blank; they are read before the
+    // others are written, so no read waits on a write); a run shorter than
+    // that one by one.
+    constexpr size_t width = 16;
+    auto blanks = [blank](const char* p) {
+        Bytes16 x = load16(p);
+        return x == static_cast<uint8_t>(blank) ? Bytes16{} + ' ' : x;
+    };
+    if (rest.size() >= width) {
+        char* p = r.line.data() + at;
+        char* last = r.line.data() + r.line.size() - width;
+        Bytes16 tail = blanks(last);
+        for (; p < last; p += width) {
+            Bytes16 x = blanks(p);
+            std::memcpy(p, &x, width);
+        }
+        std::memcpy(last, &tail, width);
+    } else {
+        for (char& c : std::span(r.line).subspan(at))
+            c = c == blank ? ' ' : c;
+    }
     r.pos += static_cast<int>(rest.size());
 }
 

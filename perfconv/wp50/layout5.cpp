@@ -121,9 +121,10 @@ void doWP5Center(Perfconv& s)
     }
 }
 
-void doWP5Tab(Perfconv& s)
+void doWP5Tab(Perfconv& s) { tabToColumn(s, openTabCode(s, "bad tab text sequence")); }
+
+void tabToColumn(Perfconv& s, int newPos)
 {
-    int newPos = openTabCode(s, "bad tab text sequence");
     if (s.w.onBaseRow()) {
         s.w.setLineLeft(newPos - 1);
         s.w.setPosition();

@@ -12,6 +12,9 @@ namespace perfconv {
 void doCnAgTabLm(Perfconv& s);
 void doWP5Center(Perfconv& s);
 void doWP5Tab(Perfconv& s);
+// A tab to the output column newPos: on the base row the tab mark stands in
+// the column before it, on a script row blanks fill up to it.
+void tabToColumn(Perfconv& s, int newPos);
 void doWP5Align(Perfconv& s);
 void doWP5flushRight(Perfconv& s, uint8_t flag);
 void doWP5LMrelease(Perfconv& s);

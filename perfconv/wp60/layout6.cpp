@@ -10,6 +10,7 @@
 
 #include "perfconv/cells.h"
 #include "perfconv/operands.h"
+#include "perfconv/wp50/layout5.h"
 #include "perfconv/wp60/report6.h"
 
 namespace perfconv {
@@ -40,22 +41,6 @@ enum TabKind : uint8_t {
     centreTab = 0x0A,
     flushRight = 0x10,
 };
-
-// A tab at column `column`, as the 5.0 tab places it: on the base row the
-// tab mark stands in the column before, on a script row blanks fill up to
-// the column.
-void tabAt(Perfconv& s, int column)
-{
-    if (s.w.onBaseRow()) {
-        s.w.setLineLeft(column - 1);
-        s.w.setPosition();
-        s.w.placeEscape("\\[", 1);
-        return;
-    }
-    do
-        s.w.doSpace();
-    while (s.w.column() < column);
-}
 
 // An indent to column `column` for the rest of the paragraph; a
 // left-and-right indent takes as much off the right margin.
@@ -207,7 +192,7 @@ void doTabGroup6(Perfconv& s, const Group6& g)
         break;
     case tableTab: case leftTab: case 0x03: case barTab: case 0x05:
         if (positioned)
-            tabAt(s, column);
+            tabToColumn(s, column);
         else
             s.w.doTab();
         break;

@@ -4,11 +4,10 @@
 
 #include "perfconv/wp60/trans6.h"
 
-#include <bit>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "io/bytes16.h"
 #include "perfconv/cells.h"
 #include "perfconv/charpath.h"
 #include "perfconv/operands.h"
@@ -40,37 +39,20 @@ bool isWordByte(unsigned char b) { return b > 0x20 && b < 0x7F && b != 0x5C; }
 // not the number of a note, which its mark stands for.
 bool writesText(const Perfconv& s) { return s.t6.passage.deleted == 0 && !s.t6.passage.numberShown; }
 
-constexpr uint64_t ones = 0x0101010101010101U;
-constexpr uint64_t highs = 0x8080808080808080U;
-
-// The high bit of each byte of x that equals c; a borrow may also flag a
-// byte c ^ 0x01 just above a flagged one, never a byte below the lowest.
-uint64_t bytesEqual(uint64_t x, uint8_t c)
-{
-    uint64_t t = x ^ (ones * c);
-    return (t - ones) & ~t & highs;
-}
-
 // The length of the running text at the start of ahead: word bytes and
-// word spaces. Eight bytes at a time: with each word space taken as '!'
-// (a word byte), the lowest byte below '!', above '~' or a backslash ends
-// the run. What a borrow flags besides lies above the lowest flagged byte,
-// and is a byte that ends the run all the same (0x81 above a word space
-// becomes a byte below '!').
+// word spaces. Sixteen bytes at a time: with each word space taken as '!'
+// (a word byte), the first byte that is not text, a blank or a backslash
+// ends the run.
 size_t runningTextLength(std::string_view ahead)
 {
+    constexpr size_t width = 16;
     size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; ahead.size() - i >= 8; i += 8) {
-            uint64_t x = 0;
-            std::memcpy(&x, ahead.data() + i, sizeof x);
-            uint64_t y = x ^ ((bytesEqual(x, wordSpace) >> 7) * (wordSpace ^ '!'));
-            uint64_t below21 = (y - ones * 0x21) & ~y;
-            uint64_t above7E = (y + ones) | y;
-            uint64_t stop = ((below21 | above7E) & highs) | bytesEqual(y, '\\');
-            if (stop != 0)
-                return i + static_cast<size_t>(std::countr_zero(stop) / 8);
-        }
+    for (; ahead.size() - i >= width; i += width) {
+        qz::Bytes16 x = qz::load16(ahead.data() + i);
+        qz::Bytes16 y = x == wordSpace ? qz::Bytes16{} + '!' : x;
+        size_t good = qz::firstSet(qz::nonText16(y) | (y == ' '));
+        if (good < width)
+            return i + good;
     }
     while (i < ahead.size() && (static_cast<unsigned char>(ahead[i]) == wordSpace ||
                                 isWordByte(static_cast<unsigned char>(ahead[i]))))
@@ -95,6 +77,16 @@ void placeWords(Perfconv& s, int16_t lead)
     s.w.placeText(static_cast<char>(lead), run, static_cast<char>(wordSpace));
 }
 
+// Passes over the n bytes of a code that follow, at once where they lie in
+// the reader's buffer.
+void passOver(Perfconv& s, int n)
+{
+    if (s.readsTheBuffer() && s.inFile.buffered().size() >= static_cast<size_t>(n))
+        s.inFile.skip(static_cast<size_t>(n));
+    else
+        SkipBytes(s, n);
+}
+
 void undo6(Perfconv& s, uint8_t type)
 {
     int& deleted = s.t6.passage.deleted;
@@ -114,7 +106,7 @@ void doGroup6(Perfconv& s, uint8_t code)
         return;
     }
     const Group6& g = *group;
-    SkipBytes(s, g.size - 1);
+    passOver(s, g.size - 1);
     if (s.t6.passage.deleted > 0)
         return;
     switch (code) {
@@ -143,7 +135,7 @@ void doFixed6(Perfconv& s, uint8_t code)
         return;
     }
     const std::array<uint8_t, 8>& g = *group;
-    SkipBytes(s, fixedLength6(code) - 1);
+    passOver(s, fixedLength6(code) - 1);
     if (code == 0xF1) {
         undo6(s, g[1]);
         return;

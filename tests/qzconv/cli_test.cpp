@@ -330,6 +330,9 @@ TEST(Cli, UsageErrorsEndWithOne)
         EXPECT_EQ(o.err.rfind("qzconv: ", 0), 0u) << args << ": " << o.err;
         EXPECT_TRUE(qztest::endsWith(o.err, "\nTry 'qzconv --help' for more information.\n")) << args << ": " << o.err;
     }
+    // A file that cannot be read: the program, the file, what and why.
+    EXPECT_EQ(qzconv("--trick missing.tm a.ws").err,
+              "qzconv: missing.tm: cannot read the trick macro file: No such file or directory\n");
     EXPECT_EQ(filesBelow("."), Names{"a.ws"});
     EXPECT_EQ(qzconv("--help").status, 0);
     EXPECT_EQ(qzconv("--version").out, "qzconv 1.0\n");
@@ -534,6 +537,27 @@ TEST(Cli, TheWordsInAndOutAreReported)
     EXPECT_EQ(r["words_in"], 25);
     EXPECT_EQ(r["words_out"], 25);
     EXPECT_EQ(r["words_kept"], 25);
+}
+
+// Folders are walked depth first, subfolders in the order of their names,
+// a folder's own documents before its subfolders', whatever order the
+// folder lists them in.
+TEST(Cli, SubfoldersAreWalkedInNameOrder)
+{
+    ScratchDir dir;
+    const Names folders{"m", "c", "x", "a/q", "a/b", "k", "e", "a"};
+    for (const std::string& f : folders) {
+        fs::create_directories("docs/" + f);
+        writeFile("docs/" + f + "/d.ws", wsDocument("w"));
+    }
+    writeFile("docs/top.ws", wsDocument("w"));
+    qzconvtest::Outcome o = qzconv("--list -r -j 1 docs");
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::string expected;
+    for (const char* path : {"docs/top.ws", "docs/a/d.ws", "docs/a/b/d.ws", "docs/a/q/d.ws", "docs/c/d.ws",
+                             "docs/e/d.ws", "docs/k/d.ws", "docs/m/d.ws", "docs/x/d.ws"})
+        expected += std::string("ws\t7-bit text\t") + path + "\n";
+    EXPECT_EQ(o.out, expected);
 }
 
 // A complaint that names a code byte writes it as 0xDD in the report (with

@@ -84,6 +84,25 @@ TEST(Lists, InputsOutsideTheBaseFailAndTheOthersGoOn)
     EXPECT_EQ(qzconv("").status, 1);
 }
 
+TEST(Lists, TwoFoldersThatReadAlikeBelowTheBaseDoNotShareAnOutputFolder)
+{
+    ScratchDir dir;
+    fs::create_directories("docs/sub/x");
+    fs::create_directories("docs/sub/y");
+    fs::create_directories("docs/y");
+    writeFile("docs/sub/y/f.ws", wsDocument("hidden"));
+    writeFile("docs/y/f.ws", wsDocument("plain"));
+    fs::create_directory_symlink("sub/x", "docs/l");
+    // docs/l/../y reads as docs/y, but lies in docs/sub/y.
+    qzconvtest::Outcome o = qzconv("--base docs -o out docs/l/../y/f.ws docs/y/f.ws --report r.jsonl");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("qzconv: docs/y/f.ws: failed: another folder's outputs go to the same output folder (y)"),
+              std::string::npos)
+        << o.err;
+    EXPECT_EQ(readFile("out/y/f.QZD"), wsConverted("hidden"));
+    EXPECT_EQ(recordOf(readReport("r.jsonl"), "docs/y/f.ws")["status"], "failed");
+}
+
 TEST(Lists, ListOutputNulSeparated)
 {
     ScratchDir dir;

@@ -74,10 +74,11 @@ struct RecipeRun {
     std::string err;
 };
 
-RecipeRun runRecipe(const std::string& environment, const std::string& options)
+RecipeRun runRecipe(const std::string& environment, const std::string& options, int chunk = 10)
 {
     RecipeRun run;
-    run.status = qztest::shell(environment + " QZCONV=" + QZCONV_BIN + " CHUNK=10 sh " + recipe +
+    run.status = qztest::shell(environment + " QZCONV=" + QZCONV_BIN + " CHUNK=" + std::to_string(chunk) + " sh " +
+                               recipe +
                                " files.list hosts tree out report.jsonl " + options + " 2>recipe-err.txt");
     run.err = readFile("recipe-err.txt") + readFile("report.jsonl.jobs/messages.txt");
     return run;
@@ -115,13 +116,19 @@ void checkRecipe(const std::string& environment)
         EXPECT_EQ(qzconvtest::filesBelow("report.jsonl.jobs/chunks").size(), 3u) << options;
     }
 
-    // A plain rerun leaves every output alone and keeps what was known.
-    RecipeRun again = runRecipe(environment, "");
-    ASSERT_EQ(again.status, 0) << again.err;
-    nlohmann::json memo = qzconvtest::recordOf(readRows("report.jsonl"), "tree/big/memo3.1");
-    EXPECT_EQ(memo["status"], "exists");
-    EXPECT_EQ(memo["previous"]["status"], "converted");
-    EXPECT_EQ(outputsBelow("out"), single);
+    // A plain rerun leaves every output alone and keeps what was known, also
+    // when the list is cut otherwise (into one chunk, then into many).
+    for (int chunk : {10, 1000, 3}) {
+        RecipeRun again = runRecipe(environment, "", chunk);
+        ASSERT_EQ(again.status, 0) << chunk << again.err;
+        for (const nlohmann::json& r : readRows("report.jsonl")) {
+            if (r["format"] == "not-a-document")
+                continue;
+            EXPECT_EQ(r["status"], "exists") << chunk << r;
+            EXPECT_EQ(r["previous"]["status"], "converted") << chunk << r;
+        }
+        EXPECT_EQ(outputsBelow("out"), single) << chunk;
+    }
 }
 
 // An sshd started for the test, stopped with it.

@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -106,23 +109,34 @@ TEST(Rerun, ALeftoverPartialReportIsTakenAndItsTornLastLineDropped)
     EXPECT_FALSE(fs::exists("r.jsonl.partial"));
 }
 
-TEST(Rerun, AKilledRunLeavesWholeRowsThatTheNextRunTakes)
+namespace {
+
+constexpr int manyDocuments = 3000;
+
+// Enough documents that a run with one thread takes a while.
+void makeManyDocuments()
 {
-    ScratchDir dir;
-    constexpr int documents = 3000;
     for (int f = 0; f < 30; ++f) {
         fs::create_directories("docs/f" + std::to_string(f));
-        for (int i = 0; i < documents / 30; ++i)
+        for (int i = 0; i < manyDocuments / 30; ++i)
             writeFile("docs/f" + std::to_string(f) + "/d" + std::to_string(i) + ".ws",
                       wsDocument("w" + std::to_string(i)));
     }
+}
+
+// Runs qzconv over docs into out with the report r.jsonl (with --force, if asked),
+// sends it the signal once its first rows are out (at the latest after two
+// seconds) and returns how it ended; its standard error goes to err.txt.
+int stoppedRun(int signal, bool force)
+{
     pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-        execl(QZCONV_BIN, QZCONV_BIN, "-q", "-j", "1", "-r", "docs", "--report", "r.jsonl", nullptr);
+        if (std::freopen("err.txt", "w", stderr) == nullptr)
+            _exit(127);
+        execl(QZCONV_BIN, QZCONV_BIN, "-q", "-j", "1", "-r", "docs", "-o", "out", "--report", "r.jsonl",
+              force ? "--force" : "-q", nullptr);
         _exit(127);
     }
-    // Killed once its first rows are out, or at the latest after two seconds.
     auto partialSize = [] {
         std::error_code absent;
         uintmax_t size = fs::file_size("r.jsonl.partial", absent);
@@ -130,23 +144,50 @@ TEST(Rerun, AKilledRunLeavesWholeRowsThatTheNextRunTakes)
     };
     for (int wait = 0; wait < 2000 && partialSize() < 2000; ++wait)
         usleep(1000);
-    kill(child, SIGKILL);
+    kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+TEST(Rerun, AKilledRunLeavesWholeRowsThatTheNextRunTakes)
+{
+    ScratchDir dir;
+    makeManyDocuments();
+    int status = stoppedRun(SIGKILL, false);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
     ASSERT_FALSE(fs::exists("r.jsonl"));
     std::vector<nlohmann::json> left = readReport("r.jsonl.partial");
     ASSERT_FALSE(left.empty());
 
-    qzconvtest::Outcome o = qzconv("-q -r docs --report r.jsonl");
+    qzconvtest::Outcome o = qzconv("-q -r docs -o out --report r.jsonl");
     EXPECT_EQ(o.status, 0) << o.err;
     std::vector<nlohmann::json> report = readReport("r.jsonl");
-    EXPECT_EQ(documentRows(report), static_cast<size_t>(documents));
+    EXPECT_EQ(report.size(), static_cast<size_t>(manyDocuments));
     for (const nlohmann::json& earlier : left) {
         nlohmann::json now = recordOf(report, earlier["input"]);
         EXPECT_EQ(now["status"], "exists") << earlier;
         EXPECT_EQ(now["previous"]["bytes_out"], earlier["bytes_out"]) << earlier;
     }
+}
+
+TEST(Rerun, AnInterruptedRunLeavesTheReportAsItWas)
+{
+    ScratchDir dir;
+    makeManyDocuments();
+    ASSERT_EQ(qzconv("-q -r docs -o out --report r.jsonl").status, 0);
+    std::string whole = readFile("r.jsonl");
+    int status = stoppedRun(SIGTERM, true);
+    ASSERT_TRUE(WIFEXITED(status)) << "the run did not end by itself";
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(readFile("err.txt"), "qzconv: the rows of this run are in r.jsonl.partial; a rerun takes them\n");
+    EXPECT_EQ(readFile("r.jsonl"), whole);
+    std::vector<nlohmann::json> rows = readReport("r.jsonl.partial");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.size(), static_cast<size_t>(manyDocuments));
+    EXPECT_EQ(rows.front()["status"], "converted");
 }
 
 TEST(Rerun, AChangedInputIsConvertedAgainAndAnEditedOutputLeftAlone)

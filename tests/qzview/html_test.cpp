@@ -99,3 +99,17 @@ TEST(Html, MarksWithNothingToReachAreNotLinks)
 }
 
 }  // namespace
+
+// The page declares UTF-8: an overlong form in the title or the document
+// header (C0 AF, a slash written in two bytes) is no text, in either view.
+TEST(Html, OverlongFormsInTheTitleAndHeaderBecomeReplacementCharacters)
+{
+    const std::string doc = crlfLines({"\\1qz \xC0\xAF", "\\U1STANDARD", "\\+", "x", "\\="});
+    for (qzview::View view : {qzview::View::page, qzview::View::reading}) {
+        qzview::Rendering r = qzview::renderHtml(doc, "a\xC0\xAF" "b", view);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(r.output.find('\xC0'), std::string::npos);
+        EXPECT_NE(r.output.find("<title>a\xEF\xBF\xBD\xEF\xBF\xBD" "b</title>"), std::string::npos);
+        EXPECT_NE(r.output.find("\\1qz \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos);
+    }
+}

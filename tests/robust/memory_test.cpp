@@ -1,6 +1,8 @@
 // The converters stream: a document of any length is converted in a small,
 // fixed amount of memory. Measured on the built program as the peak resident
-// size the kernel reports for the finished child process.
+// size the kernel reports for the finished process, started from a small
+// launcher (peak.cpp): a process started from the test program would count
+// the test program's own peak as its own.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include <string>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "tests/support/fixtures.h"
@@ -38,9 +39,12 @@ struct Finished {
     long peakKiB;
 };
 
-// Runs a program to its end and returns its exit status and peak resident size.
-Finished runMeasured(std::vector<std::string> args)
+// Runs a program to its end through the launcher and returns its exit
+// status and peak resident size.
+Finished runMeasured(const std::vector<std::string>& command)
 {
+    std::vector<std::string> args{PEAK_BIN, "peak.txt"};
+    args.insert(args.end(), command.begin(), command.end());
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args)
@@ -49,10 +53,13 @@ Finished runMeasured(std::vector<std::string> args)
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return {-1, 0};
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    int launched = 0;
+    waitpid(pid, &launched, 0);
+    Finished f{-1, 0};
+    std::ifstream result("peak.txt");
+    if (!WIFEXITED(launched) || WEXITSTATUS(launched) != 0 || !(result >> f.status >> f.peakKiB))
+        return {-1, 0};
+    return f;
 }
 
 std::string tailOf(const std::string& name, size_t n)
@@ -73,6 +80,8 @@ struct MemoryCase {
     std::string line;
     std::string output;
 };
+
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 
 class Memory : public ::testing::TestWithParam<MemoryCase> {};
 

@@ -39,6 +39,8 @@ std::vector<ScriptCase> cases()
         {"PlainFirstWordRunReadsTheInput", "x\x14" "2\x14" "abc d", {}, rows("\\+  d", "x\\ \\ 2abc")},
         {"TrickRunEndsAtItsClosingCode", "E=mc\x14" "2\x14", trick, rows("\\+    2", "E=mc\\ ")},
         {"TrickRunEndsWithTheWord", "x\x14" "2 y", trick, rows("\\+ 2", "x\\  y")},
+        // A form feed separates words as a blank does; it writes its page end at once.
+        {"TrickRunEndsAtAFormFeed", "x\x14" "2\fy", trick, crlfLines({"\f", "\\+ 2", "x\\ y", "\\="})},
         {"TrickRunIsFollowedByTheWord", "a\x14" "2\x14pi", trick, rows("\\+ 2", "a\\ \\7p\\1")},
         {"SmallTrickMode", "x\x16" "2", {"-t:macros.tm", "-s"}, crlfLines({"\\+", "x\\ ", "\\- \\22\\1", "\\="})},
     };

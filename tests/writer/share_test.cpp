@@ -194,3 +194,32 @@ TEST(Fonts, StarconvFontErrorsAreFatal)
         rig.w.pushFont(BOLD);
     EXPECT_THROW(rig.w.pushFont(BOLD), Fatal);
 }
+
+// Taking back blanks before centred text: fills, tab marks and plain
+// blanks at the end of the row, up to the columns asked for, each one
+// column; a backslash of the text, or anything else, stops it.
+TEST(TakeBack, BlanksUpToTheColumnsAskedFor)
+{
+    struct Case {
+        const char* title;
+        std::vector<std::pair<std::string, int>> placed;  // escapes and their widths
+        int columns;
+        int taken;
+        std::string line;
+        int pos;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"three fills, two asked", {{"ab", 2}, {"\\ ", 1}, {"\\ ", 1}, {"\\ ", 1}}, 2, 2, "ab\\ ", 3},
+             {"two plain blanks, more asked", {{"ab", 2}, {" ", 1}, {" ", 1}}, 5, 2, "ab", 2},
+             {"a fill after a tab mark", {{"a", 1}, {"\\[", 1}, {"\\ ", 1}}, 3, 2, "a", 1},
+             {"a doubled backslash stops it", {{"a", 1}, {"\\\\", 1}, {" ", 1}}, 5, 1, "a\\\\", 2},
+             {"none asked", {{"ab", 2}, {"\\ ", 1}}, 0, 0, "ab\\ ", 3},
+         }) {
+        WriterRig rig(Program::perfconv, 0);
+        for (const auto& [escape, width] : c.placed)
+            rig.w.placeEscape(escape, width);
+        EXPECT_EQ(rig.w.takeBackBlanks(c.columns), c.taken) << c.title;
+        EXPECT_EQ(rig.w.groupOf(qz::MAIN).base().line, c.line) << c.title;
+        EXPECT_EQ(rig.w.column(), c.pos) << c.title;
+    }
+}

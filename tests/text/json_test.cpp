@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "qzconv/json.h"
+#include "text/json.h"
 
 namespace {
 
 std::string asJson(std::string_view s)
 {
     std::string out;
-    qzconv::appendJsonString(out, s);
+    qz::appendJsonString(out, s);
     return out;
 }
 
