@@ -206,6 +206,9 @@ WriteOutcome moveIntoPlace(int folder, const std::string& temp, const std::strin
 std::optional<WriteOutcome> linkIntoPlace(int fd, int folder, const std::string& name, bool replace,
                                           TemporaryNames& temps)
 {
+    // Replacing goes through a named temporary file, which a kill may leave.
+    if (replace)
+        temps.sweep(folder);
     const std::string target = replace ? temps.next() : name;
     // The descriptor itself where the process may link it (AT_EMPTY_PATH
     // asks for a privilege), else its name under /proc.

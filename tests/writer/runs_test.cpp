@@ -52,6 +52,37 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Starconv", Program::starconv, 0, "ab c", "ab c", 4, 2, 2}),
     [](const auto& info) { return info.param.title; });
 
+// A run whose blanks are another byte (the 6.x word space 0x80) is placed
+// with blanks in their place, whatever its length around the sixteen bytes
+// taken at a time; the last blank is the break point.
+TEST(Runs, BlanksOfAnotherByteArePlacedAsBlanks)
+{
+    struct Case {
+        std::string text;    // '_' for the other byte
+        std::string placed;  // the row after the fill
+        int lastBlank;       // column of the last blank
+    };
+    const Case cases[] = {
+        {"ab_cd", "ab cd", 12},
+        {"abcdefghijklmn_", "abcdefghijklmn ", 24},
+        {"abcdefg_ijklmnop", "abcdefg ijklmnop", 17},
+        {"abcdefghijklmnop_", "abcdefghijklmnop ", 26},
+        {"a_cdefghijklmnopqrstuvwxyzABCD_FGH", "a cdefghijklmnopqrstuvwxyzABCD FGH", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriterRig rig;
+        std::string text = c.text;
+        for (char& ch : text)
+            ch = ch == '_' ? '\x80' : ch;
+        rig.w.placeText(text[0], std::string_view(text).substr(1), '\x80');
+        const row& base = rig.w.groupOf(qz::MAIN).base();
+        EXPECT_EQ(base.line, fills(10) + c.placed);
+        EXPECT_EQ(base.pos, 10 + static_cast<int>(c.placed.size()));
+        EXPECT_EQ(base.whPos, c.lastBlank);
+    }
+}
+
 TEST(Runs, ScriptRowIsPaddedOnce)
 {
     WriterRig rig;
