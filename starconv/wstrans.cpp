@@ -81,8 +81,6 @@ void toggle(Starconv& s, int16_t& flag, qz::QZfont font)
 
 void ws_doExtendedChar(Starconv& s, uint8_t b) { s.w.placeInFontUnpadded(qz::extendedPCchar(b)); }
 
-void placeLowBits(Starconv& s, char lead, std::string_view rest) { s.w.placeUnbroken(lead, rest, OFFHIGHBIT); }
-
 void wstranslate(Starconv& s, int16_t c)
 {
     auto b = static_cast<uint8_t>(c & 0xFF);

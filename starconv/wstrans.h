@@ -13,7 +13,10 @@ void ws_doExtendedChar(Starconv& s, uint8_t b);
 // The character path of text bytes, for a text byte and the run of text
 // bytes after it: each is placed with bit 7 cleared, one column, and none
 // is a break point.
-void placeLowBits(Starconv& s, char lead, std::string_view rest);
+inline void placeLowBits(Starconv& s, char lead, std::string_view rest)
+{
+    s.w.placeUnbroken<static_cast<char>(OFFHIGHBIT)>(lead, rest);
+}
 void dobold(Starconv& s);
 void dounderline(Starconv& s);
 void doitalic(Starconv& s);

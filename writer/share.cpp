@@ -79,6 +79,23 @@ void Writer::padRow()
     g.NewLine = 0;
 }
 
+template <char Keep>
+void Writer::placeUnbroken(char lead, std::string_view rest)
+{
+    setPosition();
+    row& r = curRow();
+    r.line += static_cast<char>(lead & Keep);
+    // Copied whole, then the bits dropped in place: a loop over one array,
+    // which the compiler turns into wide instructions.
+    size_t at = r.line.size();
+    r.line += rest;
+    for (char& c : std::span(r.line).subspan(at))
+        c = static_cast<char>(c & Keep);
+    r.pos += static_cast<int>(rest.size()) + 1;
+}
+
+template void Writer::placeUnbroken<'\x7F'>(char lead, std::string_view rest);
+
 void Writer::placeText(char lead, std::string_view rest, char blank)
 {
     setPosition();
@@ -136,19 +153,6 @@ void Writer::placeText(char lead, std::string_view rest)
     r.pos += static_cast<int>(rest.size());
 }
 
-void Writer::placeUnbroken(char lead, std::string_view rest, char keep)
-{
-    setPosition();
-    row& r = curRow();
-    r.line += static_cast<char>(lead & keep);
-    // Copied whole, then the bits dropped in place: a loop over one array,
-    // which the compiler turns into wide instructions.
-    size_t at = r.line.size();
-    r.line += rest;
-    for (char& c : std::span(r.line).subspan(at))
-        c = static_cast<char>(c & keep);
-    r.pos += static_cast<int>(rest.size()) + 1;
-}
 
 bool Writer::pushFont(QZfont f)
 {

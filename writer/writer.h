@@ -222,10 +222,13 @@ public:
     // the other and each blank with doSpace would.
     void placeText(char lead, std::string_view rest);
     // Places a byte and the run of bytes after it, each with only the bits
-    // of keep kept (an input may flag its bytes in the bits it drops): one
+    // of Keep kept (an input may flag its bytes in the bits it drops): one
     // column each, none of them a break point. Kept so, every byte is a
-    // printable character but the backslash.
-    void placeUnbroken(char lead, std::string_view rest, char keep);
+    // printable character but the backslash. The bits are a constant, so
+    // that the loop over the run becomes wide instructions; the seven-bit
+    // form is made in share.cpp.
+    template <char Keep>
+    void placeUnbroken(char lead, std::string_view rest);
     // placeText for text whose blanks are the byte `blank`: each is placed
     // as the blank that doSpace places.
     void placeText(char lead, std::string_view rest, char blank);
