@@ -132,7 +132,12 @@ void WordList::finishWord()
 {
     uint64_t low = firstBytes(word_.data(), std::min<size_t>(length_, 8));
     uint64_t high = length_ > 8 ? firstBytes(word_.data() + 8, length_ - 8) : 0;
-    uint64_t word = mix(hash_ ^ low) ^ mix(high + length_ + 1);
+    // Two products side by side and one mixing step: a word is hashed once,
+    // for every word of every document, so this stays short.
+    uint64_t word = low * 0x9E3779B97F4A7C15u ^ high * 0xC2B2AE3D27D4EB4Fu ^ (hash_ + length_);
+    word ^= word >> 32;
+    word *= 0xD6E8FEB86659FD93u;
+    word ^= word >> 29;
     length_ = 0;
     hash_ = 0;
     if (from_ == nullptr) {
