@@ -51,8 +51,8 @@ void MacroScan::build(std::span<const trickmacro> macros)
     }
     for (size_t s = 0; s < slots; ++s) {
         for (size_t k = 0; k < prefixMax; ++k) {
-            want_[s][k].fill(prefix_[s][k]);
-            always_[s][k].fill(compared_[s][k] ? 0 : 0xFF);
+            want_[s][k] = Bytes16{} + prefix_[s][k];
+            always_[s][k] = compared_[s][k] ? Flags16{} : ~Flags16{};
         }
     }
 }
@@ -61,10 +61,6 @@ size_t MacroScan::next(std::string_view text, size_t from) const
 {
     if (!bySlots_)
         return nextByByte(text, from);
-    std::array<std::array<Bytes16, prefixMax>, slots> want{};
-    std::array<std::array<Flags16, prefixMax>, slots> always{};
-    std::memcpy(want.data(), want_.data(), sizeof want);
-    std::memcpy(always.data(), always_.data(), sizeof always);
     const char* t = text.data();
     size_t i = from;
     // Each step reads the sixteen bytes and the two after them, where the
@@ -75,9 +71,9 @@ size_t MacroScan::next(std::string_view text, size_t from) const
             at[k] = load(t + i + k);
         Flags16 flags = qz::nonText16(at[0]);
         for (size_t s = 0; s < slots; ++s) {
-            Flags16 hit = at[0] == want[s][0];
+            Flags16 hit = at[0] == want_[s][0];
             for (size_t k = 1; k < prefixMax; ++k)
-                hit &= (at[k] == want[s][k]) | always[s][k];
+                hit &= (at[k] == want_[s][k]) | always_[s][k];
             flags |= hit;
         }
         size_t first = qz::firstSet(flags);

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "io/bytes16.h"
+
 namespace starconv {
 
 struct trickmacro;
@@ -37,19 +39,16 @@ private:
     // there are slots: it stops at every byte that begins a macro.
     size_t nextByByte(std::string_view text, size_t from) const;
 
-    // Sixteen copies of a byte, as the search compares them.
-    using Copies = std::array<uint8_t, 16>;
-
     std::array<bool, 256> start_{};
     // The first bytes of a word in each slot, and for each of them whether
     // it is compared; an unused slot holds a byte no text byte can be.
     std::array<std::array<uint8_t, prefixMax>, slots> prefix_{};
     std::array<std::array<bool, prefixMax>, slots> compared_{};
     bool bySlots_ = true;
-    // The slots' bytes in copies, and 0xFF copies where a byte is not
+    // The slots' bytes in sixteen copies, and all ones where a byte is not
     // compared, so that its comparison holds whatever the text.
-    std::array<std::array<Copies, prefixMax>, slots> want_{};
-    std::array<std::array<Copies, prefixMax>, slots> always_{};
+    std::array<std::array<qz::Bytes16, prefixMax>, slots> want_{};
+    std::array<std::array<qz::Flags16, prefixMax>, slots> always_{};
 };
 
 }  // namespace starconv
