@@ -244,6 +244,8 @@ namespace {
 size_t wp6GroupLength(std::string_view s, size_t i)
 {
     constexpr size_t smallest = 10;
+    if (i + 4 > s.size())
+        return 0;
     size_t size = byteAt(s, i + 2) | byteAt(s, i + 3) << 8;
     if (size < smallest || i + size > s.size() || byteAt(s, i + size - 1) != byteAt(s, i) ||
         static_cast<size_t>(byteAt(s, i + size - 3) | byteAt(s, i + size - 2) << 8) != size)

@@ -29,6 +29,9 @@ struct ReadingCase {
 // file type 0x0A, version 5.1.
 const std::string wp5 = "\xFFWPC"s + bytes({16, 0, 0, 0, 1, 0x0A, 0, 1, 0, 0, 0, 0});
 
+// A WordPerfect 6 prefix of 16 bytes: the same, file type 0x0A, version 6.1.
+const std::string wp6 = "\xFFWPC"s + bytes({16, 0, 0, 0, 1, 0x0A, 2, 1, 0, 0, 0, 0});
+
 const ReadingCase readings[] = {
     {"WordStar: bit 7 cleared, a bold toggle inside a word", "Dea\xF2 Si\x02r\x02\r\n", qz::Format::ws, "dear sir"},
     {"WordStar: a dot-command line dropped", ".he Title Line\r\nbody text\r\n", qz::Format::ws, "body text"},
@@ -51,6 +54,9 @@ const ReadingCase readings[] = {
      wp5 + "one\xD4\x01\x02\x00" "ab"s, qz::Format::wp50, "one ab"},
     {"WordPerfect 5: an extended character of set 0 is its letter, of another set a blank",
      wp5 + "ab\xC0x\x00\xC0" "cd\xC0\x05\x01\xC0" "ef"s, qz::Format::wp50, "abxcd ef"},
+    {"WordPerfect 6: the word space 0x80 parts words", wp6 + "two\x80words", qz::Format::wp6, "two words"},
+    {"WordPerfect 6: a group code that the end of the file cuts short", wp6 + "cut\xD1\x01", qz::Format::wp6,
+     "cut"},
 };
 
 TEST(Words, EachFormatsReading)
