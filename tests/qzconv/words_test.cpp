@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "qz/convert.h"
 #include "qzconv/words.h"
@@ -63,7 +64,11 @@ TEST(Words, EachFormatsReading)
 {
     for (const ReadingCase& c : readings) {
         SCOPED_TRACE(c.title);
-        std::optional<std::vector<uint64_t>> found = qzconv::inputWords(c.document, c.format);
+        // Read from a buffer of the document's exact size, so that the
+        // sanitizers see a reading past its end.
+        std::vector<char> exact(c.document.begin(), c.document.end());
+        std::optional<std::vector<uint64_t>> found =
+            qzconv::inputWords(std::string_view(exact.data(), exact.size()), c.format);
         ASSERT_TRUE(found);
         EXPECT_EQ(*found, qzconv::textWords(c.words));
     }
